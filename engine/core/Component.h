@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Sequence.h"
+
+namespace engine {
+
+class SceneObject;
+class Engine;
+
+// A behaviour attached to a scene object. The engine calls its hooks in the order of the frame:
+// OnCreate and OnEnable when it becomes live, OnStart before its first Update, PhysicsUpdate on
+// every fixed step, OnDisable and OnDestroy when it goes.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject& sceneObject() const { return *owner_; }
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled on an active object that is not being removed: its hooks run.
+    bool isActiveAndEnabled() const { return live_; }
+    bool hasStarted() const { return started_; }
+
+    // Runs the first advance of the sequence at once; it stops when stopped by its handle or when
+    // this component is disabled or destroyed. Returns an empty handle when the component is
+    // not live (the sequence is dropped, as it could never run).
+    SequenceHandle StartSequence(Sequence sequence);
+    void StopSequence(SequenceHandle handle);
+    void StopAllSequences();
+
+    // "TypeName on 'object name'", for log lines.
+    std::string Describe() const;
+
+protected:
+    Component() = default;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void Update() {}
+    virtual void PhysicsUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnOverlapEnter(SceneObject& /*other*/) {}
+    virtual void OnOverlapExit(SceneObject& /*other*/) {}
+    virtual void OnContactEnter(SceneObject& /*other*/) {}
+    virtual void OnContactExit(SceneObject& /*other*/) {}
+    virtual void OnFocusChanged(bool /*focused*/) {}
+    virtual void OnQuit() {}
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool live_ = false;
+    bool started_ = false;
+};
+
+}  // namespace engine

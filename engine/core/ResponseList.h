@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Guard.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Component;
+
+// An authored, ordered list of handlers taking the same arguments, each bound to a method of a
+// component. Invoking calls them in order; a handler whose component is gone is skipped, and a
+// handler that throws is reported without stopping the others.
+template <class... Args>
+class ResponseList {
+public:
+    using Call = std::function<void(Args...)>;
+
+    // Binds a method taking the list's arguments (or one its argument converts to).
+    template <class C, class... Params>
+    void Add(C* target, void (C::*method)(Params...)) {
+        Add(target, Call([target, method](Args... args) { (target->*method)(args...); }));
+    }
+    // Binds a method that takes nothing; the arguments are dropped.
+    template <class C>
+        requires(sizeof...(Args) > 0)
+    void Add(C* target, void (C::*method)()) {
+        Add(target, Call([target, method](Args...) { (target->*method)(); }));
+    }
+    // Binds any call to the life of `target`.
+    void Add(Component* target, Call call) {
+        entries_.push_back({ToObject(target), target, std::move(call)});
+    }
+    // A call bound to nothing, always invoked.
+    void Add(Call call) { entries_.push_back({{}, nullptr, std::move(call)}); }
+
+    void Invoke(Args... args) const {
+        // Handlers may add entries; those wait for the next invocation.
+        std::size_t count = entries_.size();
+        for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+            const Entry& e = entries_[i];
+            if (e.component != nullptr && e.target.expired()) {
+                continue;
+            }
+            Guarded(e.component, "response handler", [&] { e.call(args...); });
+        }
+    }
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void Clear() { entries_.clear(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<Object> target;
+        Component* component;
+        Call call;
+    };
+    static std::weak_ptr<Object> ToObject(Component* c);
+
+    std::vector<Entry> entries_;
+};
+
+}  // namespace engine
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+template <class... Args>
+std::weak_ptr<Object> ResponseList<Args...>::ToObject(Component* c) {
+    return c != nullptr ? c->weak_from_this() : std::weak_ptr<Object>{};
+}
+
+}  // namespace engine

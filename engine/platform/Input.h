@@ -1,0 +1,68 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+// Keys the game asks about; the phone's back key arrives as Escape.
+enum class Key { Escape, P, Left, Right, A, D, Space, Enter, F11 };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;  // screen pixels, x from the left edge, y from the top edge
+};
+
+// What the player does in this frame. A platform source (the SDL event pump, or a test's script)
+// fills it at the start of each frame; the game only reads it.
+class Input {
+public:
+    // Touches in the platform's order (the mouse's left button acts as one touch).
+    static const std::vector<Touch>& touches() { return state().touches; }
+    static int touchCount() { return static_cast<int>(state().touches.size()); }
+    static int screenWidth() { return state().screenWidth; }
+    static int screenHeight() { return state().screenHeight; }
+    static bool GetKey(Key key) { return state().held.count(key) != 0; }
+    static bool GetKeyDown(Key key) { return state().pressed.count(key) != 0; }
+    // Gamepad stick or d-pad, -1 (left) to +1 (right); 0 without a gamepad.
+    static float gamepadHorizontal() { return state().gamepadX; }
+    static bool gamepadConnected() { return state().gamepadConnected; }
+
+    // Writers: the platform source and test scripts.
+    static void SetTouches(std::vector<Touch> touches) { state().touches = std::move(touches); }
+    static void SetScreenSize(int width, int height) {
+        state().screenWidth = width;
+        state().screenHeight = height;
+    }
+    static void PressKey(Key key) {
+        state().held.insert(key);
+        state().pressed.insert(key);
+    }
+    static void ReleaseKey(Key key) { state().held.erase(key); }
+    static void SetGamepad(bool connected, float horizontal) {
+        state().gamepadConnected = connected;
+        state().gamepadX = horizontal;
+    }
+    // Starts a new frame: keys that went down last frame are no longer "down this frame".
+    static void BeginFrame() { state().pressed.clear(); }
+    static void Reset() { state() = State{}; }
+
+private:
+    struct State {
+        std::vector<Touch> touches;
+        int screenWidth = 1280;
+        int screenHeight = 720;
+        std::set<Key> held;
+        std::set<Key> pressed;
+        float gamepadX = 0;
+        bool gamepadConnected = false;
+    };
+    static State& state() {
+        static State s;
+        return s;
+    }
+};
+
+}  // namespace engine

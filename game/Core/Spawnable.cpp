@@ -1,0 +1,23 @@
+#include "game/Core/Spawnable.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Required.h"
+#include "game/Event/Records.h"
+
+namespace Core {
+
+void Spawnable::Destroy() { engine::Engine::Get().Destroy(sceneObject()); }
+
+void Spawnable::Destroy(float time) { engine::Engine::Get().Destroy(sceneObject(), time); }
+
+void Spawnable::OnStart() {
+    engine::Required(SpawnableCreatedEvent, "SpawnableCreatedEvent")
+        .Raise(Event::RecordNow(sceneObject()));
+}
+
+void Spawnable::OnDestroy() {
+    engine::Required(SpawnableDestroyedEvent, "SpawnableDestroyedEvent")
+        .Raise(Event::RecordNow(sceneObject()));
+}
+
+}  // namespace Core

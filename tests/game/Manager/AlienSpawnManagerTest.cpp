@@ -1,0 +1,87 @@
+#include "game/Manager/AlienSpawnManager.h"
+
+#include <gtest/gtest.h>
+
+#include "game/Core/IEnemySpawner.h"
+#include "game/Event/Records.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class CountingSpawner : public engine::Component, public Core::IEnemySpawner {
+public:
+    int requests = 0;
+    void SpawnAliens() override { ++requests; }
+};
+
+class AlienSpawnManagerTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        spawner = &Create("Spawner").AddComponent<CountingSpawner>();
+        manager = &Create("Manager").AddComponent<Manager::AlienSpawnManager>();
+        manager->Spawner = &spawner->sceneObject();
+        alien = &Create("Alien");
+    }
+    void Created(int n) {
+        for (int i = 0; i < n; ++i) {
+            manager->OnAlienCreated(Event::RecordNow(*alien));
+        }
+    }
+    void Destroyed(int n) {
+        for (int i = 0; i < n; ++i) {
+            manager->OnAlienDestroyed(Event::RecordNow(*alien));
+        }
+    }
+
+    CountingSpawner* spawner = nullptr;
+    Manager::AlienSpawnManager* manager = nullptr;
+    engine::SceneObject* alien = nullptr;
+};
+
+TEST_F(AlienSpawnManagerTest, AsksForTheFirstWaveWhenItStarts) {
+    EXPECT_EQ(spawner->requests, 0);
+    Frames(1);
+    EXPECT_EQ(spawner->requests, 1);
+    Frames(5);
+    EXPECT_EQ(spawner->requests, 1);
+}
+
+TEST_F(AlienSpawnManagerTest, AsksForTheNextWaveWhenTheLastAlienIsGone) {
+    Frames(1);
+    Created(3);
+    Destroyed(2);
+    EXPECT_EQ(spawner->requests, 1);
+    Destroyed(1);
+    EXPECT_EQ(spawner->requests, 2);
+}
+
+TEST_F(AlienSpawnManagerTest, CountsEveryWaveTogether) {
+    Frames(1);
+    Created(2);
+    Destroyed(2);
+    EXPECT_EQ(spawner->requests, 2);
+    // The next wave's first alien appears while the count was 0; it is counted like any other.
+    Created(1);
+    Destroyed(1);
+    EXPECT_EQ(spawner->requests, 3);
+}
+
+TEST_F(AlienSpawnManagerTest, BelowZeroNothingHappens) {
+    Frames(1);
+    Destroyed(2);
+    EXPECT_EQ(spawner->requests, 1);
+    Created(2);
+    EXPECT_EQ(spawner->requests, 1);
+    Created(1);
+    Destroyed(1);
+    EXPECT_EQ(spawner->requests, 2);
+}
+
+TEST_F(AlienSpawnManagerTest, MissingSpawnerIsReportedAndTheFrameGoesOn) {
+    manager->Spawner = nullptr;
+    Frames(2);
+    EXPECT_EQ(log.count(engine::LogKind::Exception), 1);
+    EXPECT_EQ(spawner->requests, 0);
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "game/SpawnEffect/ClassicAppearStrategy.h"
+
+namespace SpawnEffect {
+
+AppearStrategy::AlienList ClassicAppearStrategy::BuildOrder(AlienList aliens) {
+    return aliens;
+}
+
+}  // namespace SpawnEffect

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct TouchCase {
     float keyboard;
     float mobile;
 };
+
+void PrintTo(const TouchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<engine::Touch> TouchesAt(const std::vector<float>& xs) {
     std::vector<engine::Touch> touches;

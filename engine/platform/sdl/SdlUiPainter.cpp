@@ -1,0 +1,99 @@
+#include "engine/platform/sdl/SdlUiPainter.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/platform/sdl/SdlTextCache.h"
+#include "engine/platform/sdl/SdlTextures.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kDimmedLabelAlpha = 0.5f;
+
+// A text texture placed in `rect`: aligned across, centred down, scaled with its element.
+SDL_FRect Place(const SdlTextCache::Entry& entry, const ScreenRect& rect, TextAlign align,
+                float scale) {
+    float w = static_cast<float>(entry.width) * scale;
+    float h = static_cast<float>(entry.height) * scale;
+    float x = rect.centre().x - w / 2;
+    if (align == TextAlign::Left) {
+        x = rect.x;
+    } else if (align == TextAlign::Right) {
+        x = rect.x + rect.width - w;
+    }
+    return {x, rect.centre().y - h / 2, w, h};
+}
+
+SDL_FRect ToSdl(const ScreenRect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+}  // namespace
+
+void SdlUiPainter::Draw(const Canvas& canvas, const Viewport& viewport) const {
+    for (const UiElement* e : canvas.sceneObject().GetComponentsInChildren<UiElement>()) {
+        if (!e->isActiveAndEnabled()) {
+            continue;
+        }
+        if (const auto* button = dynamic_cast<const Button*>(e)) {
+            DrawButton(*button, viewport);
+        } else if (const auto* image = dynamic_cast<const Image*>(e)) {
+            DrawImage(*image, viewport);
+        } else if (const auto* text = dynamic_cast<const Text*>(e)) {
+            DrawText(*text, viewport);
+        }
+    }
+}
+
+void SdlUiPainter::DrawText(const Text& text, const Viewport& viewport) const {
+    DrawLabel({text.id(), text.text, text.fontSize, text.alignment, text.color},
+              text.Rect(viewport), text.drawScale(), viewport);
+}
+
+void SdlUiPainter::DrawLabel(const Label& label, const ScreenRect& rect, float scale,
+                             const Viewport& viewport) const {
+    if (scale <= 0) {
+        return;
+    }
+    int pixels = static_cast<int>(std::lround(label.fontSize * Canvas::Scale(viewport)));
+    const auto* entry = text_.Get(label.key, label.text, pixels > 0 ? pixels : 1, label.align);
+    if (entry == nullptr) {
+        return;
+    }
+    SDL_FRect dest = Place(*entry, rect, label.align, scale);
+    SdlTextures::Tint(entry->texture, label.color);
+    SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dest);
+}
+
+void SdlUiPainter::DrawImage(const Image& image, const Viewport& viewport) const {
+    SDL_Texture* texture = image.texture.empty() ? nullptr : textures_.Find(image.texture);
+    if (texture == nullptr) {
+        texture = textures_.white();
+    }
+    SDL_FRect dest = ToSdl(image.Rect(viewport));
+    SdlTextures::Tint(texture, image.color);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+}
+
+void SdlUiPainter::DrawButton(const Button& button, const Viewport& viewport) const {
+    ScreenRect rect = button.Rect(viewport);
+    SDL_FRect dest = ToSdl(rect);
+    SdlTextures::Tint(textures_.white(), button.displayColor());
+    SDL_RenderCopyF(renderer_, textures_.white(), nullptr, &dest);
+    Color c = button.labelColor;
+    if (!button.interactable) {
+        c.a *= kDimmedLabelAlpha;
+    }
+    DrawLabel({button.id(), button.label, button.fontSize, TextAlign::Center, c}, rect,
+              button.drawScale(), viewport);
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/sdl/SdlInput.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+
+// The display's rate, so that a frame never comes sooner than the screen can show it, even
+// where presenting does not wait for the display.
+double RefreshSeconds(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return 1.0 / 60.0;
+    }
+    return 1.0 / mode.refresh_rate;
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const SdlWindowOptions& options) : input_(std::make_unique<SdlInput>()) {
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+        throw std::runtime_error(std::string("SDL video failed: ") + SDL_GetError());
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (window_ == nullptr) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(kSubsystems);
+        throw std::runtime_error("cannot open the window: " + error);
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    minFrameSeconds_ = RefreshSeconds(window_);
+    UpdateSize();
+}
+
+SdlWindow::~SdlWindow() {
+    input_.reset();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(kSubsystems);
+}
+
+bool SdlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    UpdateSize();
+}
+
+int SdlWindow::pixelWidth() const {
+    int w = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, nullptr);
+    return w;
+}
+
+int SdlWindow::pixelHeight() const {
+    int h = 0;
+    SDL_GetWindowSizeInPixels(window_, nullptr, &h);
+    return h;
+}
+
+void SdlWindow::BeginFrame() {
+    Pace();
+    Input::BeginFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (IsFullscreenToggle(event)) {
+            ToggleFullscreen();
+        }
+        HandleWindowEvent(event);
+        input_->Handle(event);
+    }
+    UpdateSize();
+    input_->Publish();
+}
+
+void SdlWindow::Pace() {
+    Uint64 frequency = SDL_GetPerformanceFrequency();
+    auto minTicks = static_cast<Uint64>(minFrameSeconds_ * static_cast<double>(frequency));
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (lastFrame_ != 0 && now - lastFrame_ < minTicks) {
+        Uint64 waitMs = (minTicks - (now - lastFrame_)) * 1000 / frequency;
+        SDL_Delay(static_cast<Uint32>(waitMs));
+        now = SDL_GetPerformanceCounter();
+    }
+    lastFrame_ = now;
+}
+
+bool SdlWindow::IsFullscreenToggle(const SDL_Event& event) const {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {
+        return false;
+    }
+    SDL_Scancode code = event.key.keysym.scancode;
+    bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    return code == SDL_SCANCODE_F11 ||
+           (alt && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER));
+}
+
+void SdlWindow::HandleWindowEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        Engine::Get().Quit();
+        return;
+    }
+    if (event.type != SDL_WINDOWEVENT) {
+        return;
+    }
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            Engine::Get().Quit();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Engine::Get().SetFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input_->ReleaseAll();
+            Engine::Get().SetFocus(false);
+            break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            minFrameSeconds_ = RefreshSeconds(window_);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlWindow::UpdateSize() {
+    int pointW = 0;
+    int pointH = 0;
+    SDL_GetWindowSize(window_, &pointW, &pointH);
+    int pixelW = pixelWidth();
+    int pixelH = pixelHeight();
+    input_->SetWindowSize(pointW, pointH, pixelW, pixelH);
+    Input::SetScreenSize(pixelW, pixelH);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/EngineSystem.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class SdlInput;
+
+struct SdlWindowOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::string title = "Last Line";
+};
+
+// The game's window and the single SDL event pump. Each frame it paces, reads every pending
+// event into Input, and tells the engine about closing and focus. F11 and Alt+Enter toggle
+// fullscreen; the 16:9 view is letterboxed into whatever shape the window takes.
+class SdlWindow : public EngineSystem {
+public:
+    // Throws std::runtime_error when SDL's video cannot start or the window cannot open.
+    explicit SdlWindow(const SdlWindowOptions& options = {});
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow() override;
+
+    void BeginFrame() override;
+
+    SDL_Window* native() const { return window_; }
+    bool fullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
+    // The drawable size in pixels.
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+private:
+    void Pace();
+    void HandleWindowEvent(const SDL_Event& event);
+    bool IsFullscreenToggle(const SDL_Event& event) const;
+    void UpdateSize();
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<SdlInput> input_;
+    std::uint64_t lastFrame_ = 0;
+    double minFrameSeconds_ = 1.0 / 60.0;
+};
+
+}  // namespace engine

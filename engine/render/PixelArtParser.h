@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/PixelArt.h"
+
+namespace engine {
+
+// Our text format for pixel art. Blank lines and lines starting with "//" are ignored. A
+// palette line gives one character its colour in hex, with or without alpha:
+//     A = 39ff14
+//     B = ffffff80
+// Every other line is a row of pixels, one character per pixel, '.' transparent; all rows are
+// as wide as the first. Bad lines are reported by line number and left out.
+class PixelArtParser {
+public:
+    struct Result {
+        PixelArt art;
+        std::vector<std::string> errors;
+        bool ok() const { return errors.empty() && art.height > 0; }
+    };
+
+    static Result Parse(std::string_view text, std::string name);
+};
+
+}  // namespace engine

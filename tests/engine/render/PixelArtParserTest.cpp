@@ -1,0 +1,122 @@
+#include "engine/render/PixelArtParser.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/PixelArtLibrary.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::PixelArt;
+using engine::PixelArtParser;
+using Rgba = PixelArt::Rgba;
+
+constexpr const char* kGood = R"(// a small test picture
+A = ff0000
+B = 00ff0080
+
+.AB.
+ABBA
+)";
+
+TEST(PixelArtParser, ReadsPaletteAndRows) {
+    auto result = PixelArtParser::Parse(kGood, "tiny");
+    ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors.front());
+    const PixelArt& art = result.art;
+    EXPECT_EQ(art.name, "tiny");
+    EXPECT_EQ(art.width, 4);
+    EXPECT_EQ(art.height, 2);
+    EXPECT_EQ(art.at(0, 0), (Rgba{0, 0, 0, 0}));
+    EXPECT_EQ(art.at(1, 0), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(art.at(2, 0), (Rgba{0, 255, 0, 128}));
+    EXPECT_EQ(art.at(0, 1), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(art.at(3, 1), (Rgba{255, 0, 0, 255}));
+}
+
+TEST(PixelArtParser, AcceptsWindowsLineEndingsAndIndentation) {
+    auto result = PixelArtParser::Parse("  A = 0000ff\r\n  AA\r\n  A.\r\n", "crlf");
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.art.width, 2);
+    EXPECT_EQ(result.art.at(1, 1), (Rgba{}));
+}
+
+struct BadCase {
+    const char* name;
+    const char* text;
+    const char* error;
+    int goodRows;
+};
+
+class PixelArtBadLines : public testing::TestWithParam<BadCase> {};
+
+TEST_P(PixelArtBadLines, ReportsTheLineAndKeepsTheGoodRows) {
+    const auto& c = GetParam();
+    auto result = PixelArtParser::Parse(c.text, "bad");
+    EXPECT_FALSE(result.ok());
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_EQ(result.errors[0], c.error);
+    EXPECT_EQ(result.art.height, c.goodRows);
+    EXPECT_EQ(result.art.pixels.size(), static_cast<std::size_t>(result.art.width * c.goodRows));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PixelArtBadLines,
+    testing::Values(
+        BadCase{"unknown", "A = ffffff\nAA\nAQ\n", "bad:3: unknown colour 'Q'", 1},
+        BadCase{"ragged", "A = ffffff\nAAA\nAA\nAAA\n", "bad:3: row of 2 pixels, expected 3", 2},
+        BadCase{"hex", "A = fffff\nB = 000000\nBB\n", "bad:1: bad palette line 'A = fffff'", 1},
+        BadCase{"not hex", "A = gg0000\nB = 000000\nBB\n", "bad:1: bad palette line 'A = gg0000'",
+                1},
+        BadCase{"long key", "AB = ff0000\nC = 000000\nCC\n",
+                "bad:1: bad palette line 'AB = ff0000'", 1},
+        BadCase{"dot key", ". = ff0000\nC = 000000\nCC\n", "bad:1: bad palette line '. = ff0000'",
+                1},
+        BadCase{"no rows", "// nothing\nA = ff0000\n", "bad:2: no rows of pixels", 0}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
+
+class PixelArtLibraryTest : public testing_support::EngineFixture {
+protected:
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+    }
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "pixel-art-test";
+};
+
+TEST_F(PixelArtLibraryTest, LoadsEveryPictureAndLogsBadLines) {
+    Write("ship.txt", kGood);
+    Write("broken.txt", "A = ff0000\nAZ\nAA\n");
+    Write("empty.txt", "// no picture here\n");
+    Write("notes.md", "AA\n");
+    engine::PixelArtLibrary library;
+    EXPECT_EQ(library.LoadFolder(folder.string()), 2);
+    ASSERT_NE(library.Find("ship"), nullptr);
+    EXPECT_EQ(library.Find("ship")->width, 4);
+    ASSERT_NE(library.Find("broken"), nullptr);
+    EXPECT_EQ(library.Find("broken")->height, 1);
+    EXPECT_EQ(library.Find("empty"), nullptr);
+    EXPECT_EQ(library.Find("notes"), nullptr);
+    EXPECT_TRUE(log.contains("broken:2: unknown colour 'Z'"));
+    EXPECT_TRUE(log.contains("empty:1: no rows of pixels"));
+}
+
+TEST_F(PixelArtLibraryTest, AMissingFolderIsAnError) {
+    engine::PixelArtLibrary library;
+    EXPECT_EQ(library.LoadFolder((folder / "absent").string()), 0);
+    EXPECT_EQ(log.count(engine::LogKind::Error), 1);
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+// Runs SDL's real video path: a window, a renderer and a frame of a small scene, read back
+// through a screenshot. Needs a display (the test script gives it a virtual one).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/platform/Input.h"
+#include "engine/platform/sdl/SdlRenderer.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WorldLabel.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::ScreenRect;
+using engine::Vec2;
+using engine::Viewport;
+
+struct Rgb {
+    int r, g, b;
+};
+
+constexpr Color kBackground{0, 0, 0.25f, 1};
+constexpr Rgb kBackgroundRgb{0, 0, 64};
+
+// Pixels of a saved screenshot.
+class Picture {
+public:
+    explicit Picture(const std::string& path) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (loaded != nullptr) {
+            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() { SDL_FreeSurface(surface_); }
+    bool ok() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    Rgb at(Vec2 p) const {
+        const auto* row =
+            static_cast<const Uint8*>(surface_->pixels) + static_cast<int>(p.y) * surface_->pitch;
+        const Uint8* px = row + static_cast<int>(p.x) * 3;
+        return {px[0], px[1], px[2]};
+    }
+    // Pixels of `rect` that differ from `colour` by more than a little.
+    int CountUnlike(const ScreenRect& rect, Rgb colour) const {
+        int count = 0;
+        for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); ++y) {
+            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x) {
+                Rgb p = at({static_cast<float>(x), static_cast<float>(y)});
+                count +=
+                    std::abs(p.r - colour.r) + std::abs(p.g - colour.g) + std::abs(p.b - colour.b) >
+                    60;
+            }
+        }
+        return count;
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+void ExpectNear(Rgb actual, Rgb expected, int tolerance) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+class SdlRenderTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        engine::Input::Reset();
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "checker.txt") << "G = 00ff00\nY = ffff00\nGY\nYG\n";
+        try {
+            engine::SdlWindowOptions options;
+            options.width = 640;
+            options.height = 480;
+            window = &engine.AddSystem(std::make_unique<engine::SdlWindow>(options));
+            engine::SdlRendererOptions drawing;
+            drawing.spriteFolder = folder.string();
+            renderer = &engine.AddSystem(std::make_unique<engine::SdlRenderer>(*window, drawing));
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << "no display to draw on: " << e.what();
+        }
+        renderer->background = kBackground;
+        BuildScene();
+    }
+    void TearDown() override { engine::Input::Reset(); }
+
+    void BuildScene() {
+        auto& red = Create("Red").AddComponent<engine::Sprite>("", Vec2{2, 2});
+        red.color = {1, 0, 0, 1};
+        red.sceneObject().setPosition({-4, 2, 0});
+        auto& checker = Create("Checker").AddComponent<engine::Sprite>("checker", Vec2{4, 4});
+        checker.sceneObject().setPosition({4, -2, 0});
+        auto& canvas = Create("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        title = &Create("Title", &canvas).AddComponent<engine::Text>("LAST LINE", 64);
+        title->anchor = {0.5f, 0.85f};
+        title->size = {600, 90};
+        button = &Create("Start", &canvas).AddComponent<engine::Button>("START");
+        button->anchor = {0.5f, 0.2f};
+        button->color = {1, 0, 1, 1};
+        button->onClick.Add([this] { ++clicks; });
+        label = &Create("Label", &canvas).AddComponent<engine::WorldLabel>("+50", 32);
+        label->color = {1, 1, 0, 1};
+        label->size = {120, 50};
+        label->sceneObject().setPosition({-4, -4, 0});
+    }
+
+    // One frame with a screenshot taken during it.
+    std::unique_ptr<Picture> Shoot(const std::string& name) {
+        std::string path = (folder / name).string();
+        std::filesystem::remove(path);
+        engine::ScreenCapture::CaptureToFile(path);
+        Frames(1);
+        return std::make_unique<Picture>(path);
+    }
+    Vec2 Screen(Vec2 world) const { return engine::Camera::main().WorldToScreen(world, view); }
+
+    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "sdl-render-test";
+    engine::SdlWindow* window = nullptr;
+    engine::SdlRenderer* renderer = nullptr;
+    engine::Text* title = nullptr;
+    engine::Button* button = nullptr;
+    engine::WorldLabel* label = nullptr;
+    int clicks = 0;
+    // A 640 x 480 window letterboxes the view between bars 60 pixels high.
+    Viewport view = Viewport::Letterbox(640, 480);
+};
+
+TEST_F(SdlRenderTest, DrawsEachPartWhereItBelongs) {
+    auto picture = Shoot("fixture.png");
+    ASSERT_TRUE(picture->ok()) << IMG_GetError();
+    ASSERT_EQ(picture->width(), 640);
+    ASSERT_EQ(picture->height(), 480);
+    EXPECT_EQ(view.y, 60);
+
+    struct Spot {
+        const char* what;
+        Vec2 at;
+        Rgb colour;
+    };
+    const Spot spots[] = {
+        {"bar above the view", {320, 20}, {0, 0, 0}},
+        {"bar below the view", {320, 460}, {0, 0, 0}},
+        {"background", {20, 80}, kBackgroundRgb},
+        {"plain sprite", Screen({-4, 2}), {255, 0, 0}},
+        {"plain sprite's edge", Screen({-4.9f, 2.9f}), {255, 0, 0}},
+        {"outside the plain sprite", Screen({-5.2f, 2}), kBackgroundRgb},
+        // The texture's top-left pixel is green, its top-right yellow: crisp quarters.
+        {"texture top left", Screen({3, -1}), {0, 255, 0}},
+        {"texture top right", Screen({5, -1}), {255, 255, 0}},
+        {"texture bottom left", Screen({3, -3}), {255, 255, 0}},
+        {"texture near its centre", Screen({3.95f, -1.95f}), {0, 255, 0}},
+        {"button's corner", button->Rect(view).centre() - Vec2{55, 12}, {255, 0, 255}},
+    };
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(s.what);
+        ExpectNear(picture->at(s.at), s.colour, 2);
+    }
+    EXPECT_GT(picture->CountUnlike(title->Rect(view), kBackgroundRgb), 300);
+    EXPECT_GT(picture->CountUnlike(button->Rect(view), {255, 0, 255}), 50);
+    ScreenRect labelRect = label->Rect(view);
+    EXPECT_NEAR(labelRect.centre().x, Screen({-4, -4}).x, 0.01f);
+    EXPECT_GT(picture->CountUnlike(labelRect, kBackgroundRgb), 50);
+    // Hidden things leave their place to the background.
+    label->text.clear();
+    title->sceneObject().SetActive(false);
+    auto after = Shoot("after.png");
+    ASSERT_TRUE(after->ok());
+    EXPECT_EQ(after->CountUnlike(title->Rect(view), kBackgroundRgb), 0);
+    EXPECT_EQ(after->CountUnlike(labelRect, kBackgroundRgb), 0);
+}
+
+TEST_F(SdlRenderTest, JpegScreenshotsKeepTheColours) {
+    auto picture = Shoot("fixture.jpg");
+    ASSERT_TRUE(picture->ok()) << IMG_GetError();
+    ExpectNear(picture->at(Screen({-4, 2})), {255, 0, 0}, 40);
+    ExpectNear(picture->at(Screen({3, -1})), {0, 255, 0}, 40);
+}
+
+TEST_F(SdlRenderTest, TheEventPumpFillsInputAndTellsTheEngine) {
+    Vec2 centre = button->Rect(view).centre();
+    auto mouse = [&](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.windowID = SDL_GetWindowID(window->native());
+        e.button.x = static_cast<int>(centre.x);
+        e.button.y = static_cast<int>(centre.y);
+        SDL_PushEvent(&e);
+    };
+    auto key = [](Uint32 type, SDL_Scancode code) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = code;
+        SDL_PushEvent(&e);
+    };
+    Frames(1);
+    mouse(SDL_MOUSEBUTTONDOWN);
+    key(SDL_KEYDOWN, SDL_SCANCODE_P);
+    key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK);
+    Frames(1);
+    ASSERT_EQ(engine::Input::touchCount(), 1);
+    EXPECT_NEAR(engine::Input::touches()[0].position.x, centre.x, 1);
+    EXPECT_NEAR(engine::Input::touches()[0].position.y, centre.y, 1);
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::Key::P));
+    EXPECT_TRUE(engine::Input::GetKey(engine::Key::Escape));
+    EXPECT_EQ(engine::Input::screenWidth(), 640);
+    EXPECT_EQ(engine::Input::screenHeight(), 480);
+    mouse(SDL_MOUSEBUTTONUP);
+    key(SDL_KEYUP, SDL_SCANCODE_AC_BACK);
+    Frames(1);
+    EXPECT_EQ(engine::Input::touchCount(), 0);
+    EXPECT_FALSE(engine::Input::GetKeyDown(engine::Key::P));
+    EXPECT_TRUE(engine::Input::GetKey(engine::Key::P));
+    EXPECT_FALSE(engine::Input::GetKey(engine::Key::Escape));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(engine.quitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    Frames(1);
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Vector.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+namespace detail {
+class Simulation;
+}
+
+// The 2D physics world, with gravity (0, -9.81). Each fixed step writes moved transforms to the
+// bodies, steps the simulation, lets dynamic bodies carry their objects along, then tells both
+// parties of every overlap (a sensor is involved) and contact (both solid) that began or ended.
+// For an overlap the other party is the other collider's object; for a contact it is the object
+// that owns the other collider's body. Colliders leaving the world (disabled, deactivated,
+// destroyed) report their exits at the next of: end-of-frame removal, frame start, fixed step.
+class PhysicsWorld : public EngineSystem {
+public:
+    static constexpr float kRayLength = 1000;
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void BeginFrame() override;
+    void FixedStep(float dt) override;
+    void AfterRemoval() override;
+
+    // Every collider along the ray, nearest first; none behind the origin.
+    std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction,
+                                       RayStart start = RayStart::HitsContaining);
+    // Every collider whose outline reaches into the circle.
+    std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius);
+
+private:
+    friend class Rigidbody;
+    friend class Collider;
+
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void Changed(Rigidbody& body);
+    Vec2 VelocityOf(const Rigidbody& body) const;
+    void SetVelocity(Rigidbody& body, Vec2 velocity);
+    void AddImpulse(Rigidbody& body, Vec2 impulse);
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Changed(Collider& collider);
+
+    std::unique_ptr<detail::Simulation> simulation_;
+};
+
+}  // namespace engine

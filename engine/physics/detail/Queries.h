@@ -1,0 +1,18 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "engine/physics/RaycastHit.h"
+
+namespace engine::detail {
+
+// Every fixture along the segment from `origin` over `length`, nearest first.
+std::vector<RaycastHit> CastRay(const b2World& world, Vec2 origin, Vec2 direction, float length,
+                                RayStart start);
+
+// Every fixture whose shape reaches into the circle.
+std::vector<Collider*> OverlapCircle(const b2World& world, Vec2 center, float radius);
+
+}  // namespace engine::detail

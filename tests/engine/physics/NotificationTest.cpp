@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "PhysicsFixture.h"
+
+using namespace physics_test;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAreArray;
+
+namespace {
+
+struct PairCase {
+    const char* name;
+    Side a;
+    Side b;
+    // "overlap", "contact", or "" when Box2D lets the pair pass unnoticed.
+    std::string kind;
+    // "receiver other" for each notification of each phase.
+    std::vector<std::string> heard;
+};
+
+const Side kDynamic{Kind::Dynamic, false, false};
+const Side kDynamicSensor{Kind::Dynamic, true, false};
+const Side kKinematic{Kind::Kinematic, false, false};
+const Side kKinematicSensor{Kind::Kinematic, true, false};
+const Side kStatic{Kind::Static, false, false};
+const Side kStaticSensor{Kind::Static, true, false};
+const Side kBodiless{Kind::None, false, false};
+const Side kBodilessSensor{Kind::None, true, false};
+const Side kDynamicPart{Kind::Dynamic, false, true};
+const Side kStaticSensorPart{Kind::Static, true, true};
+
+const PairCase kPairs[] = {
+    {"DynamicVsStaticSensor", kDynamic, kStaticSensor, "overlap", {"A B", "B A"}},
+    {"DynamicSensorVsStatic", kDynamicSensor, kStatic, "overlap", {"A B", "B A"}},
+    {"DynamicVsBodilessSensor", kDynamic, kBodilessSensor, "overlap", {"A B", "B A"}},
+    {"DynamicSensorVsStaticSensor", kDynamicSensor, kStaticSensor, "overlap", {"A B", "B A"}},
+    {"DynamicSensorVsKinematic", kDynamicSensor, kKinematic, "overlap", {"A B", "B A"}},
+    {"DynamicVsDynamic", kDynamic, kDynamic, "contact", {"A B", "B A"}},
+    {"DynamicVsKinematic", kDynamic, kKinematic, "contact", {"A B", "B A"}},
+    {"DynamicVsStatic", kDynamic, kStatic, "contact", {"A B", "B A"}},
+    {"DynamicVsBodiless", kDynamic, kBodiless, "contact", {"A B", "B A"}},
+    // A contact names the object owning the other body; the child collider hears it.
+    {"DynamicVsChildOfDynamic", kDynamic, kDynamicPart, "contact", {"A B", "B.part A"}},
+    // An overlap names the other collider's own object.
+    {"DynamicVsChildSensorOfStatic",
+     kDynamic,
+     kStaticSensorPart,
+     "overlap",
+     {"A B.part", "B.part A"}},
+    {"KinematicVsStaticSensor", kKinematic, kStaticSensor, "", {}},
+    {"KinematicSensorVsKinematic", kKinematicSensor, kKinematic, "", {}},
+    {"StaticVsBodilessSensor", kStatic, kBodilessSensor, "", {}},
+};
+
+std::vector<std::string> Expected(const PairCase& c, const std::string& phase) {
+    std::vector<std::string> texts;
+    for (const std::string& pair : c.heard) {
+        auto space = pair.find(' ');
+        texts.push_back(pair.substr(0, space) + " " + c.kind + phase + pair.substr(space));
+    }
+    return texts;
+}
+
+class PairTest : public PhysicsFixture, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(PairTest, BothPartiesHearBeginAndEnd) {
+    const PairCase& c = GetParam();
+    Make("A", c.a, {0, 0});
+    engine::SceneObject& b = Make("B", c.b, {0.5f, 0});
+    Frames(1);
+    EXPECT_THAT(Texts(), UnorderedElementsAreArray(Expected(c, "Enter")));
+
+    notes->clear();
+    b.setPosition({10, 0, 0});
+    Frames(2);
+    EXPECT_THAT(Texts(), UnorderedElementsAreArray(Expected(c, "Exit")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PairTest, ::testing::ValuesIn(kPairs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using Notifications = PhysicsFixture;
+
+TEST_F(Notifications, NoneWhileTimeStandsStill) {
+    engine::Time::setTimeScale(0);
+    Make("A", kDynamic);
+    Make("B", kStaticSensor);
+    Frames(10);
+    EXPECT_THAT(Texts(), IsEmpty());
+
+    engine::Time::setTimeScale(1);
+    Frames(1);
+    EXPECT_THAT(Texts(), UnorderedElementsAreArray({"A overlapEnter B", "B overlapEnter A"}));
+}
+
+TEST_F(Notifications, ArriveAfterTheStepWithBodiesInPlace) {
+    // A handler may move things and query the world: the step is over when it runs.
+    struct Mover : engine::Component {
+        std::vector<std::string>* seen;
+        explicit Mover(std::vector<std::string>* s) : seen(s) {}
+        void OnOverlapEnter(engine::SceneObject& other) override {
+            other.setPosition({20, 0, 0});
+            for (auto* c :
+                 engine::Engine::Get().GetSystem<engine::PhysicsWorld>()->OverlapCircleAll({20, 0},
+                                                                                           0.1f)) {
+                seen->push_back(c->sceneObject().name());
+            }
+        }
+    };
+    std::vector<std::string> seen;
+    Make("Zone", kStaticSensor).AddComponent<Mover>(&seen);
+    Make("Alien", kDynamic);
+    Frames(1);
+    EXPECT_EQ(seen, std::vector<std::string>{"Alien"});
+    Frames(1);
+    EXPECT_THAT(Texts(), ::testing::Contains("Zone overlapExit Alien"));
+}
+
+}  // namespace

@@ -33,7 +33,9 @@ public:
     void FixedStep(float dt) override;
     void AfterRemoval() override;
 
-    // Every collider along the ray, nearest first; none behind the origin.
+    // Every collider along the ray (kRayLength long, so unbounded for our field), nearest first;
+    // none behind the origin. Colliders containing the origin come first at distance 0, or not
+    // at all with RayStart::SkipsContaining (a shooter's own outline around its gun).
     std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction,
                                        RayStart start = RayStart::HitsContaining);
     // Every collider whose outline reaches into the circle.

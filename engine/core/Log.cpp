@@ -83,7 +83,12 @@ void Log::Write(LogKind kind, std::string_view text) {
     std::string message(text);
     auto listeners = state.listeners;
     for (auto& [handle, listener] : listeners) {
-        listener(message, trace, kind);
+        // A listener that throws loses this message; the others and the log go on.
+        try {
+            listener(message, trace, kind);
+        } catch (...) {
+            std::fprintf(stderr, "error: a log listener failed on: %s\n", message.c_str());
+        }
     }
     state.writing = false;
 }

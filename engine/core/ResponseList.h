@@ -32,22 +32,27 @@ public:
     void Add(C* target, void (C::*method)()) {
         Add(target, Call([target, method](Args...) { (target->*method)(); }));
     }
-    // Binds any call to the life of `target`.
+    // Binds any call to the life of `target`; a call bound to no target is never made.
     void Add(Component* target, Call call) {
-        entries_.push_back({ToObject(target), target, std::move(call)});
+        entries_.push_back(
+            std::make_shared<const Entry>(Entry{ToObject(target), target, true, std::move(call)}));
     }
     // A call bound to nothing, always invoked.
-    void Add(Call call) { entries_.push_back({{}, nullptr, std::move(call)}); }
+    void Add(Call call) {
+        entries_.push_back(
+            std::make_shared<const Entry>(Entry{{}, nullptr, false, std::move(call)}));
+    }
 
     void Invoke(Args... args) const {
-        // Handlers may add entries; those wait for the next invocation.
+        // Handlers may add entries (those wait for the next invocation) or clear the list: each
+        // entry is held while it runs.
         std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
-            const Entry& e = entries_[i];
-            if (e.component != nullptr && e.target.expired()) {
+            std::shared_ptr<const Entry> e = entries_[i];
+            if (e->bound && e->target.expired()) {
                 continue;
             }
-            Guarded(e.component, "response handler", [&] { e.call(args...); });
+            Guarded(e->component, "response handler", [&] { e->call(args...); });
         }
     }
 
@@ -59,11 +64,12 @@ private:
     struct Entry {
         std::weak_ptr<Object> target;
         Component* component;
+        bool bound;
         Call call;
     };
     static std::weak_ptr<Object> ToObject(Component* c);
 
-    std::vector<Entry> entries_;
+    std::vector<std::shared_ptr<const Entry>> entries_;
 };
 
 }  // namespace engine

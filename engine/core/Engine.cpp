@@ -13,9 +13,6 @@ namespace {
 
 Engine* current = nullptr;
 
-// A delayed call whose due time lies within this margin of now is due.
-constexpr double kTimeEpsilon = 1e-9;
-
 }  // namespace
 
 Engine::Engine() {
@@ -190,7 +187,7 @@ void Engine::RunFrames(int count, float realDelta) {
 }
 
 void Engine::RunSeconds(float seconds, float realDelta) {
-    double end = Time::realTimeAsDouble() + seconds - kTimeEpsilon;
+    double end = Time::realTimeAsDouble() + seconds - Time::kDueTolerance;
     while (Time::realTimeAsDouble() < end) {
         Frame(realDelta);
     }
@@ -199,10 +196,14 @@ void Engine::RunSeconds(float seconds, float realDelta) {
 void Engine::RunPhysics() {
     physicsAccumulator_ += Time::deltaTime();
     float frameDelta = Time::deltaTime();
-    while (physicsAccumulator_ >= Time::kFixedDeltaTime - kTimeEpsilon) {
+    while (physicsAccumulator_ >= Time::kFixedDeltaTime - Time::kDueTolerance) {
         physicsAccumulator_ -= Time::kFixedDeltaTime;
         Time::SetDelta(Time::kFixedDeltaTime);
-        ForEachLive("PhysicsUpdate", [](Component& c) { c.PhysicsUpdate(); });
+        ForEachLive("PhysicsUpdate", [](Component& c) {
+            if (c.started_) {
+                c.PhysicsUpdate();
+            }
+        });
         for (auto& s : systems_) {
             s->FixedStep(Time::kFixedDeltaTime);
         }
@@ -336,23 +337,26 @@ void Engine::CompactSequences() {
 }
 
 void Engine::RunDueTimers() {
-    double now = Time::timeAsDouble() + kTimeEpsilon;
-    std::vector<Timer> due;
-    for (auto it = timers_.begin(); it != timers_.end();) {
-        if (it->due <= now) {
-            due.push_back(std::move(*it));
-            it = timers_.erase(it);
-        } else {
-            ++it;
+    double now = Time::timeAsDouble() + Time::kDueTolerance;
+    // One at a time, earliest first, so that a call may cancel another due in this frame; calls
+    // asked for meanwhile wait for the next frame.
+    std::uint64_t askedBefore = nextTimerId_;
+    for (;;) {
+        auto next = timers_.end();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+            if (it->id < askedBefore && it->due <= now &&
+                (next == timers_.end() || it->due < next->due)) {
+                next = it;
+            }
         }
-    }
-    std::stable_sort(due.begin(), due.end(),
-                     [](const Timer& a, const Timer& b) { return a.due < b.due; });
-    for (auto& timer : due) {
-        if (timer.hasOwner && timer.owner.expired()) {
-            continue;
+        if (next == timers_.end()) {
+            return;
         }
-        Guarded(nullptr, "delayed call", [&] { timer.call(); });
+        Timer timer = std::move(*next);
+        timers_.erase(next);
+        if (!timer.hasOwner || !timer.owner.expired()) {
+            Guarded(nullptr, "delayed call", [&] { timer.call(); });
+        }
     }
 }
 

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-namespace {
-// Sums of frame steps carry rounding errors; a wait that is due within this margin is due.
-constexpr double kTimeEpsilon = 1e-9;
-}  // namespace
-
 std::suspend_always Sequence::promise_type::await_transform(WaitSeconds w) {
     wait = WaitKind::GameTime;
     until = Time::timeAsDouble() + w.seconds;
@@ -32,9 +27,9 @@ bool Sequence::promise_type::ready() const {
         case WaitKind::None:
             return true;
         case WaitKind::GameTime:
-            return Time::timeAsDouble() >= until - kTimeEpsilon;
+            return Time::timeAsDouble() >= until - Time::kDueTolerance;
         case WaitKind::RealTime:
-            return Time::realTimeAsDouble() >= until - kTimeEpsilon;
+            return Time::realTimeAsDouble() >= until - Time::kDueTolerance;
         case WaitKind::Frame:
             return Time::frameCount() > frame;
     }

@@ -8,6 +8,9 @@ class Time {
 public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr float kMaxDeltaTime = 1.0f / 3.0f;
+    // Frame steps are floats, so their sums drift from the decimal times that waits ask for
+    // (fifty steps of 0.02f fall short of 1 s): a time this close to now counts as reached.
+    static constexpr double kDueTolerance = 1e-4;
 
     static float time() { return static_cast<float>(gameTime_); }
     static double timeAsDouble() { return gameTime_; }

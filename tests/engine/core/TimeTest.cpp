@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Time.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Time;
+
+struct DeltaCase {
+    float realDelta;
+    float timeScale;
+    float expectedReal;
+    float expectedGame;
+};
+
+class DeltaTest : public testing_support::EngineFixture,
+                  public ::testing::WithParamInterface<DeltaCase> {};
+
+TEST_P(DeltaTest, GameDeltaIsTheCappedRealDeltaTimesTheScale) {
+    const DeltaCase& c = GetParam();
+    Time::setTimeScale(c.timeScale);
+    engine.RunFrames(2, c.realDelta);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), c.expectedReal);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), c.expectedGame);
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 2 * c.expectedReal);
+    EXPECT_FLOAT_EQ(Time::time(), 2 * c.expectedGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeltaTest,
+    ::testing::Values(DeltaCase{0.02f, 1, 0.02f, 0.02f}, DeltaCase{0.02f, 0.5f, 0.02f, 0.01f},
+                      DeltaCase{0.05f, 0, 0.05f, 0}, DeltaCase{1.0f, 1, 1.0f / 3, 1.0f / 3},
+                      DeltaCase{1.0f, 2, 1.0f / 3, 2.0f / 3}, DeltaCase{-1.0f, 1, 0, 0}));
+
+TEST(TimeScaleTest, NegativeScaleIsZero) {
+    engine::Engine engine;
+    Time::setTimeScale(-2);
+    EXPECT_EQ(Time::timeScale(), 0);
+}
+
+TEST(TimeRunTest, RunSecondsRunsWholeFramesCoveringTheSpan) {
+    engine::Engine engine;
+    engine.RunSeconds(1, 0.02f);
+    EXPECT_EQ(Time::frameCount(), 50);
+    engine.RunSeconds(0.5f, 1.0f / 60);
+    EXPECT_EQ(Time::frameCount(), 80);
+    engine.RunSeconds(0.01f, 0.02f);
+    EXPECT_EQ(Time::frameCount(), 81);
+}
+
+// Counts the fixed steps it is given.
+class StepCounter : public engine::EngineSystem {
+public:
+    void FixedStep(float dt) override {
+        ++steps;
+        lastDt = dt;
+        deltaDuringStep = Time::deltaTime();
+    }
+    int steps = 0;
+    float lastDt = 0;
+    float deltaDuringStep = 0;
+};
+
+// Counts its physics hooks.
+class PhysicsCounter : public engine::Component {
+public:
+    int updates = 0;
+
+protected:
+    void PhysicsUpdate() override { ++updates; }
+};
+
+struct StepCase {
+    int frames;
+    float realDelta;
+    float timeScale;
+    int steps;
+};
+
+class FixedStepTest : public testing_support::EngineFixture,
+                      public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(FixedStepTest, TakesAStepOfFixedGameTimeForEveryOneThatCameDue) {
+    const StepCase& c = GetParam();
+    auto& counter = engine.AddSystem(std::make_unique<StepCounter>());
+    EXPECT_EQ(engine.GetSystem<StepCounter>(), &counter);
+    Time::setTimeScale(c.timeScale);
+    engine.RunFrames(c.frames, c.realDelta);
+    EXPECT_EQ(counter.steps, c.steps);
+    if (c.steps > 0) {
+        EXPECT_FLOAT_EQ(counter.lastDt, 0.02f);
+        EXPECT_FLOAT_EQ(counter.deltaDuringStep, 0.02f);
+        EXPECT_FLOAT_EQ(Time::deltaTime(), Time::unscaledDeltaTime() * c.timeScale);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FixedStepTest,
+                         ::testing::Values(StepCase{10, 0.02f, 1, 10}, StepCase{3, 1.0f / 60, 1, 2},
+                                           StepCase{60, 1.0f / 60, 1, 50},
+                                           StepCase{5, 0.04f, 1, 10}, StepCase{10, 0.02f, 0.5f, 5},
+                                           StepCase{10, 0.02f, 0, 0}, StepCase{1, 1.0f, 1, 16},
+                                           StepCase{1, 0.01f, 1, 0}));
+
+TEST_F(FixedStepTest, PhysicsHooksRunOncePerStepOnceStarted) {
+    auto& component = Create("o").AddComponent<PhysicsCounter>();
+    Frames(1);
+    engine.RunFrames(2, 0.04f);
+    EXPECT_EQ(component.updates, 4);
+    component.SetEnabled(false);
+    Frames(3);
+    EXPECT_EQ(component.updates, 4);
+}
+
+TEST_F(FixedStepTest, SystemsAreFoundByType) {
+    EXPECT_EQ(engine.GetSystem<StepCounter>(), nullptr);
+}
+
+}  // namespace

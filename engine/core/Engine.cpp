@@ -56,6 +56,11 @@ void Engine::RegisterScene(int index, std::string name, SceneBuilder builder) {
 void Engine::LoadScene(int index) { pendingLoad_ = index; }
 
 void Engine::LoadSceneNow(int index) {
+    // Tearing the scene down under a running hook would free the hook's own component.
+    if (inFrame_) {
+        LoadScene(index);
+        return;
+    }
     auto found = builders_.find(index);
     if (found == builders_.end()) {
         Log::Error("no scene with index " + std::to_string(index));
@@ -410,14 +415,30 @@ void Engine::RemoveNow(std::vector<SceneObject*> roots) {
     for (auto& s : systems_) {
         s->AfterRemoval();
     }
-    for (SceneObject* root : roots) {
-        if (root->parent_ != nullptr && !root->parent_->removed_) {
-            auto& siblings = root->parent_->children_;
-            siblings.erase(std::remove(siblings.begin(), siblings.end(), root), siblings.end());
+    // Hooks may have moved a going object under one that stays: it leaves that parent too.
+    for (SceneObject* o : subtree) {
+        if (o->parent_ != nullptr && !o->parent_->removed_) {
+            auto& siblings = o->parent_->children_;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
+            o->parent_ = nullptr;
         }
     }
+    RemoveOrphans();
     std::erase_if(components_, [](Component* c) { return c->owner_->removed_; });
     std::erase_if(scene_->objects_, [](const auto& o) { return o->removed_; });
+}
+
+void Engine::RemoveOrphans() {
+    // Hooks may have put new objects under going ones: they go with them.
+    std::vector<SceneObject*> orphans;
+    for (auto& o : scene_->objects_) {
+        if (!o->removed_ && o->parent_ != nullptr && o->parent_->removed_) {
+            orphans.push_back(o.get());
+        }
+    }
+    if (!orphans.empty()) {
+        RemoveNow(std::move(orphans));
+    }
 }
 
 void Engine::UnloadScene() {
@@ -425,14 +446,17 @@ void Engine::UnloadScene() {
         return;
     }
     ProcessDestroys();
-    std::vector<SceneObject*> roots;
-    for (auto& o : scene_->objects_) {
-        if (o->parent() == nullptr) {
-            roots.push_back(o.get());
+    // Hooks of the going objects may create others, which belong to this scene too.
+    while (!scene_->objects_.empty()) {
+        std::vector<SceneObject*> roots;
+        for (auto& o : scene_->objects_) {
+            if (o->parent() == nullptr) {
+                roots.push_back(o.get());
+            }
         }
+        RemoveNow(std::move(roots));
+        ProcessDestroys();
     }
-    RemoveNow(std::move(roots));
-    ProcessDestroys();
     // Delayed calls without an owner belong to the scene that asked for them.
     timers_.clear();
     physicsAccumulator_ = 0;

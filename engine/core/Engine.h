@@ -127,6 +127,7 @@ private:
     void RunDueTimers();
     void ProcessDestroys();
     void RemoveNow(std::vector<SceneObject*> roots);
+    void RemoveOrphans();
     void UnloadScene();
     void ForEachLive(const char* hook, const std::function<void(Component&)>& f);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +21,13 @@ public:
     const std::string& name() const { return name_; }
 
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
-    // Keeps the asset for the life of the scene; its load hook runs when the scene loads.
+    // Keeps the asset for the life of the scene; its load hook runs once when the scene loads,
+    // however often the scene's parts ask for it.
     template <class T>
     std::shared_ptr<T> Use(std::shared_ptr<T> asset) {
-        assets_.push_back(asset);
+        if (std::find(assets_.begin(), assets_.end(), asset) == assets_.end()) {
+            assets_.push_back(asset);
+        }
         return asset;
     }
     const std::vector<std::shared_ptr<Asset>>& assets() const { return assets_; }

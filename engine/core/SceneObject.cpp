@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -38,8 +39,14 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
-    if (parent == parent_ || parent == this) {
+    if (parent == parent_) {
         return;
+    }
+    for (const SceneObject* up = parent; up != nullptr; up = up->parent_) {
+        if (up == this) {
+            Log::Error("cannot put '" + name_ + "' under itself or its own descendant");
+            return;
+        }
     }
     Vec3 worldPosition = position();
     Quat worldRotation = rotation();
@@ -114,7 +121,9 @@ Vec3 SceneObject::lossyScale() const {
     return parent_ == nullptr ? localScale_ : parent_->lossyScale().scaled(localScale_);
 }
 
-void SceneObject::TranslateLocalAxes(Vec3 delta) { setPosition(position() + rotation().Rotate(delta)); }
+void SceneObject::TranslateLocalAxes(Vec3 delta) {
+    setPosition(position() + rotation().Rotate(delta));
+}
 
 void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Quat;
+using engine::SceneObject;
+using engine::Vec3;
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+struct ParentCase {
+    Vec3 parentPosition;
+    float parentDegrees;
+    Vec3 parentScale;
+    Vec3 local;
+    Vec3 world;
+};
+
+class TransformTest : public testing_support::EngineFixture,
+                      public ::testing::WithParamInterface<ParentCase> {
+protected:
+    SceneObject& MakeParent(const ParentCase& c) {
+        SceneObject& parent = Create("parent");
+        parent.setPosition(c.parentPosition);
+        parent.setRotation(Quat::AboutZ(c.parentDegrees));
+        parent.setLocalScale(c.parentScale);
+        return parent;
+    }
+};
+
+TEST_P(TransformTest, LocalPositionMapsToWorldThroughTheParent) {
+    SceneObject& child = Create("child", &MakeParent(GetParam()));
+    child.setLocalPosition(GetParam().local);
+    ExpectNear(child.position(), GetParam().world);
+}
+
+TEST_P(TransformTest, WorldPositionMapsBackToLocal) {
+    SceneObject& child = Create("child", &MakeParent(GetParam()));
+    child.setPosition(GetParam().world);
+    ExpectNear(child.localPosition(), GetParam().local);
+}
+
+TEST_P(TransformTest, ReparentingKeepsTheWorldPlaceWhenAsked) {
+    SceneObject& object = Create("object");
+    object.setPosition({5, 5, 0});
+    object.setRotation(Quat::AboutZ(30));
+    object.SetParent(&MakeParent(GetParam()), true);
+    ExpectNear(object.position(), {5, 5, 0});
+    EXPECT_NEAR(object.rotation().zDegrees(), 30, 1e-3f);
+    ExpectNear(object.lossyScale(), {1, 1, 1});
+}
+
+TEST_P(TransformTest, ReparentingKeepsTheLocalValuesOtherwise) {
+    SceneObject& object = Create("object");
+    object.setLocalPosition(GetParam().local);
+    object.SetParent(&MakeParent(GetParam()), false);
+    ExpectNear(object.localPosition(), GetParam().local);
+    ExpectNear(object.position(), GetParam().world);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parents, TransformTest,
+    ::testing::Values(ParentCase{{0, 0, 0}, 0, {1, 1, 1}, {1, 2, 0}, {1, 2, 0}},
+                      ParentCase{{3, -1, 0}, 0, {1, 1, 1}, {1, 2, 0}, {4, 1, 0}},
+                      ParentCase{{0, 0, 0}, 90, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}},
+                      ParentCase{{1, 2, 0}, 90, {2, 2, 1}, {1, 0, 0}, {1, 4, 0}},
+                      ParentCase{{0, 0, 0}, 180, {1, 3, 1}, {1, 1, 0}, {-1, -3, 0}},
+                      ParentCase{{-2, 0, 0}, -90, {0.5f, 0.5f, 1}, {4, 0, 0}, {-2, -2, 0}}));
+
+TEST(TransformChainTest, GrandchildFollowsEveryAncestor) {
+    engine::Engine engine;
+    SceneObject& root = engine.CreateObject("root");
+    root.setPosition({10, 0, 0});
+    root.setRotation(Quat::AboutZ(90));
+    SceneObject& child = engine.CreateObject("child", &root);
+    child.setLocalPosition({1, 0, 0});
+    child.setLocalScale({2, 2, 1});
+    SceneObject& grandchild = engine.CreateObject("grandchild", &child);
+    grandchild.setLocalPosition({0, 1, 0});
+    ExpectNear(grandchild.position(), {8, 1, 0});
+    ExpectNear(grandchild.lossyScale(), {2, 2, 1});
+    root.setPosition({0, 0, 0});
+    ExpectNear(grandchild.position(), {-2, 1, 0});
+}
+
+struct TranslateCase {
+    float degrees;
+    Vec3 delta;
+    Vec3 moved;
+};
+
+class TranslateTest : public testing_support::EngineFixture,
+                      public ::testing::WithParamInterface<TranslateCase> {};
+
+TEST_P(TranslateTest, MovesAlongTheObjectsRotatedAxes) {
+    SceneObject& object = Create("o");
+    object.setPosition({1, 1, 0});
+    object.setRotation(Quat::AboutZ(GetParam().degrees));
+    object.TranslateLocalAxes(GetParam().delta);
+    ExpectNear(object.position() - Vec3{1, 1, 0}, GetParam().moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, TranslateTest,
+                         ::testing::Values(TranslateCase{0, {0, -1, 0}, {0, -1, 0}},
+                                           TranslateCase{90, {0, -1, 0}, {1, 0, 0}},
+                                           TranslateCase{90, {1, 0, 0}, {0, 1, 0}},
+                                           TranslateCase{180, {2, 0, 0}, {-2, 0, 0}},
+                                           TranslateCase{-90, {0, 3, 0}, {3, 0, 0}}));
+
+TEST(TransformChainTest, TranslatingAChildMovesItInTheWorldByItsOwnAxes) {
+    engine::Engine engine;
+    SceneObject& parent = engine.CreateObject("parent");
+    parent.setRotation(Quat::AboutZ(90));
+    SceneObject& child = engine.CreateObject("child", &parent);
+    child.TranslateLocalAxes({0, -1, 0});
+    ExpectNear(child.position(), {1, 0, 0});
+    ExpectNear(child.localPosition(), {0, -1, 0});
+}
+
+}  // namespace

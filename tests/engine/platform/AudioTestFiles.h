@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/AudioClip.h"
+#include "engine/platform/AudioWavWriter.h"
+
+namespace audio_test {
+
+// A folder of its own per test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("audio_") + info->test_suite_name() + "_" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        path_ = std::filesystem::path(testing::TempDir()) / name;
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A quiet square tone of `seconds` written as WAV; returns its path.
+inline std::string WriteTone(const TempFolder& folder, const std::string& name, double seconds,
+                             int rate = 8000, int channels = 1) {
+    std::vector<float> samples(static_cast<std::size_t>(seconds * rate) * channels);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = (i / 8) % 2 ? 0.1f : -0.1f;
+    }
+    std::string path = folder.File(name);
+    EXPECT_TRUE(engine::AudioWavWriter::Write(path, samples, rate, channels));
+    return path;
+}
+
+inline std::shared_ptr<engine::AudioClip> ToneClip(const TempFolder& folder, double seconds) {
+    return std::make_shared<engine::AudioClip>("tone", WriteTone(folder, "tone.wav", seconds));
+}
+
+}  // namespace audio_test

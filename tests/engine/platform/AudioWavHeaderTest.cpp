@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "AudioTestFiles.h"
+#include "engine/platform/AudioWavHeader.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using audio_test::TempFolder;
+using audio_test::WriteTone;
+using engine::AudioWavHeader;
+
+std::vector<char> Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Save(const std::string& path, const std::vector<char>& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+struct FormatCase {
+    int rate;
+    int channels;
+    double seconds;
+};
+
+class WavFormatTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(WavFormatTest, LengthComesFromTheHeader) {
+    TempFolder folder;
+    const auto& c = GetParam();
+    auto header = AudioWavHeader::Read(WriteTone(folder, "t.wav", c.seconds, c.rate, c.channels));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->sampleRate, unsigned(c.rate));
+    EXPECT_EQ(header->channels, c.channels);
+    EXPECT_EQ(header->bitsPerSample, 16);
+    EXPECT_NEAR(header->seconds(), c.seconds, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, WavFormatTest,
+                         testing::Values(FormatCase{8000, 1, 0.5}, FormatCase{22050, 1, 1.0},
+                                         FormatCase{44100, 2, 0.25}, FormatCase{11025, 2, 3.0}));
+
+// Other chunks may stand between the format and the data; an odd-sized one is padded.
+TEST(WavHeaderTest, SkipsOtherChunksWithTheirPadding) {
+    TempFolder folder;
+    std::string path = WriteTone(folder, "t.wav", 0.5);
+    auto bytes = Bytes(path);
+    const std::vector<char> list{'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+    bytes.insert(bytes.begin() + 36, list.begin(), list.end());
+    Save(path, bytes);
+    auto header = AudioWavHeader::Read(path);
+    ASSERT_TRUE(header);
+    EXPECT_NEAR(header->seconds(), 0.5, 1e-6);
+}
+
+struct BrokenCase {
+    const char* label;
+    std::vector<char> (*damage)(std::vector<char>);
+};
+
+class WavBrokenTest : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(WavBrokenTest, GivesNothing) {
+    TempFolder folder;
+    std::string path = WriteTone(folder, "t.wav", 0.5);
+    Save(path, GetParam().damage(Bytes(path)));
+    EXPECT_FALSE(AudioWavHeader::Read(path)) << GetParam().label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, WavBrokenTest,
+    testing::Values(BrokenCase{"empty", [](std::vector<char>) { return std::vector<char>{}; }},
+                    BrokenCase{"not RIFF",
+                               [](std::vector<char> b) {
+                                   b[3] = 'X';
+                                   return b;
+                               }},
+                    BrokenCase{"not WAVE",
+                               [](std::vector<char> b) {
+                                   b[8] = 'A';
+                                   return b;
+                               }},
+                    BrokenCase{"cut after the format",
+                               [](std::vector<char> b) {
+                                   b.resize(36);
+                                   return b;
+                               }},
+                    BrokenCase{"cut inside the format",
+                               [](std::vector<char> b) {
+                                   b.resize(28);
+                                   return b;
+                               }},
+                    BrokenCase{"no format chunk", [](std::vector<char> b) {
+                                   b[12] = 'x';
+                                   return b;
+                               }}));
+
+TEST(WavHeaderTest, MissingFileGivesNothing) {
+    TempFolder folder;
+    EXPECT_FALSE(AudioWavHeader::Read(folder.File("absent.wav")));
+}
+
+TEST(AudioClipTest, KnowsItsLengthWhenMade) {
+    TempFolder folder;
+    engine::AudioClip clip("beep", WriteTone(folder, "beep.wav", 0.75));
+    EXPECT_EQ(clip.name(), "beep");
+    EXPECT_TRUE(clip.readable());
+    EXPECT_NEAR(clip.length(), 0.75, 1e-6);
+}
+
+TEST(AudioClipTest, UnreadableFileIsReportedOnceAndPickedUpWhenItsSceneLoads) {
+    TempFolder folder;
+    testing_support::LogCapture log;
+    engine::AudioClip clip("late", folder.File("late.wav"));
+    EXPECT_FALSE(clip.readable());
+    EXPECT_EQ(clip.length(), 0);
+    clip.OnLoad();
+    EXPECT_EQ(log.count(engine::LogKind::Warning), 1);
+    WriteTone(folder, "late.wav", 0.25);
+    clip.OnLoad();
+    EXPECT_TRUE(clip.readable());
+    EXPECT_NEAR(clip.length(), 0.25, 1e-6);
+}
+
+}  // namespace

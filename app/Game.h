@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+#include "game/Diagnostics/RunCounts.h"
+
+namespace app {
+
+// One run of the game: the engine with its systems and scenes, the main loop, and the summary.
+class Game {
+public:
+    explicit Game(const Options& options);
+
+    // Opens the window (unless headless) and plays until the player quits or the asked length
+    // is reached. Returns the process exit code.
+    int Run();
+
+private:
+    bool AddSystems();
+    void Loop();
+    bool LengthReached() const;
+    void PrintSummary() const;
+
+    Options options_;
+    engine::Engine engine_;
+    std::shared_ptr<Diagnostics::RunCounts> counts_ = std::make_shared<Diagnostics::RunCounts>();
+};
+
+}  // namespace app

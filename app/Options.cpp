@@ -1,0 +1,66 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <regex>
+
+namespace app {
+
+namespace {
+
+bool ParseWindowSize(const std::string& text, Options& options) {
+    static const std::regex size(R"((\d{2,5})x(\d{2,5}))");
+    std::smatch match;
+    if (!std::regex_match(text, match, size)) {
+        return false;
+    }
+    options.windowWidth = std::stoi(match[1]);
+    options.windowHeight = std::stoi(match[2]);
+    return true;
+}
+
+}  // namespace
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+    CLI::App cli{"Last Line: hold the line against the marching formation."};
+    std::string window;
+    std::uint64_t seed = 0;
+    long frames = 0;
+    double seconds = 0;
+    cli.add_flag("--headless", options.headless, "Run without window and sound");
+    auto* seedOption = cli.add_option("--seed", seed, "Make every random draw repeatable");
+    cli.add_option("--scene", options.scene, "Start in this scene (0 menu, 1 tutorial, 2 play)")
+        ->check(CLI::Range(0, 2));
+    auto* framesOption = cli.add_option("--frames", frames, "Quit after this many frames")
+                             ->check(CLI::PositiveNumber);
+    auto* secondsOption = cli.add_option("--seconds", seconds, "Quit after this many seconds")
+                              ->check(CLI::PositiveNumber);
+    cli.add_option("--data-dir", options.dataDir, "Keep saved data in this folder");
+    cli.add_option("--window", window, "Window size as WxH, e.g. 1280x720");
+    cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
+    cli.add_option("--log", options.logFile, "Also write the log to this file");
+    cli.add_flag("--summary", options.summary, "Print a JSON line of what happened at quit");
+    cli.add_flag("--until-game-over", options.untilGameOver, "Quit when the game is over");
+    cli.add_flag("--autopilot", options.autopilot, "Let the computer fly the ship");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (!window.empty() && !ParseWindowSize(window, options)) {
+        std::fprintf(stderr, "--window wants WxH, e.g. 1280x720, not '%s'\n", window.c_str());
+        return 2;
+    }
+    if (*seedOption) {
+        options.seed = seed;
+    }
+    if (*framesOption) {
+        options.frames = frames;
+    }
+    if (*secondsOption) {
+        options.seconds = seconds;
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

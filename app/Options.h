@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asks of a run.
+struct Options {
+    bool headless = false;
+    std::optional<std::uint64_t> seed;
+    int scene = 2;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::string dataDir;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    std::string logFile;
+    bool summary = false;
+    bool untilGameOver = false;
+    bool autopilot = false;
+};
+
+// Parses the command line. Returns the exit code when the run should stop here (help asked for,
+// or a bad option, reported on standard error).
+std::optional<int> ParseOptions(int argc, char** argv, Options& options);
+
+}  // namespace app

@@ -1,0 +1,99 @@
+#include "content/AlienTemplates.h"
+
+#include "content/Bindings.h"
+#include "content/GameAssets.h"
+#include "content/Listen.h"
+#include "content/Tuning.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Sprite.h"
+#include "game/Core/Alien.h"
+#include "game/Core/AlienShootingController.h"
+#include "game/Core/CollisionComponent.h"
+#include "game/Core/HealthComponent.h"
+#include "game/Core/InstantiateComponent.h"
+#include "game/Core/WeaponComponent.h"
+
+namespace content {
+
+namespace {
+
+struct AlienKind {
+    const char* name;
+    const char* texture;
+    engine::Color color;
+};
+
+constexpr AlienKind kKinds[] = {
+    {"Squid", "alien_squid", {1.0f, 0.45f, 0.9f, 1}},
+    {"Crab", "alien_crab", {0.3f, 1.0f, 1.0f, 1}},
+    {"Octopus", "alien_octopus", {0.55f, 1.0f, 0.35f, 1}},
+};
+
+constexpr engine::Vec2 kAlienSize{1.0f, 0.75f};
+
+// The gun hangs below the alien's outline, so its line-of-fire rays never start inside it.
+void BuildGun(engine::SceneObject& alien, const std::shared_ptr<engine::Template>& projectile) {
+    const GameAssets& assets = GameAssets::Get();
+    engine::SceneObject& gun = engine::Engine::Get().CreateObject("Gun", &alien);
+    gun.setLocalPosition({0, -0.55f, 0});
+    auto& trigger = gun.AddComponent<Core::AlienShootingController>();
+    trigger.AttemptsPerSecond = tuning::kAlienAttemptsPerSecond;
+    trigger.Delay = tuning::kAlienShotDelay;
+    trigger.MaxProbability = tuning::kAlienMaxProbability;
+    auto& weapon = gun.AddComponent<Core::WeaponComponent>();
+    weapon.controller = &trigger;
+    weapon.ProjectileTemplate = projectile;
+    Listen(gun, assets.spawnDone)
+        .Response.Add(&trigger, &Core::AlienShootingController::OnSpawnDone);
+}
+
+void BuildAlien(engine::SceneObject& o, const AlienKind& kind,
+                const std::shared_ptr<engine::Template>& projectile,
+                const std::shared_ptr<engine::Template>& explosion) {
+    const GameAssets& assets = GameAssets::Get();
+    o.AddComponent<engine::Sprite>(kind.texture, kAlienSize, 10).color = kind.color;
+    auto& body = o.AddComponent<engine::Rigidbody>();
+    body.setGravityScale(0);
+    body.setFixedRotation(true);
+    auto& box = o.AddComponent<engine::BoxCollider>();
+    box.setSize({0.9f, 0.65f});
+    box.setIsSensor(true);
+    auto& alien = o.AddComponent<Core::Alien>();
+    alien.SpawnableCreatedEvent = assets.alienCreated;
+    alien.SpawnableDestroyedEvent = assets.alienDestroyed;
+    auto& routing = o.AddComponent<Core::CollisionComponent>();
+    routing.CollisionType = assets.alienClass;
+    routing.CollidesWith = {assets.playerProjectileClass};
+    routing.ObjectHitEvent = assets.alienHit;
+    auto& health = o.AddComponent<Core::HealthComponent>();
+    health.MaxHealth = 1;
+    health.ObjectDiedEvent = assets.alienDied;
+    auto& remains = o.AddComponent<Core::InstantiateComponent>();
+    remains.template_ = explosion;
+
+    auto& hits = ListenToHits(o, assets.alienHit);
+    hits.Response.Add(&health, bind::DecreaseHealth);
+    hits.Response.Add(&alien, &Core::Alien::HandleCollision);
+    auto& death = Listen(o, assets.alienDied, true);
+    death.Response.Add(&remains, &Core::InstantiateComponent::Instantiate);
+    death.Response.Add(static_cast<Core::Spawnable*>(&alien), bind::Destroy);
+    BuildGun(o, projectile);
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<engine::Template>> MakeAlienTemplates(
+    std::shared_ptr<engine::Template> projectile, std::shared_ptr<engine::Template> explosion) {
+    std::vector<std::shared_ptr<engine::Template>> templates;
+    for (const AlienKind& kind : kKinds) {
+        templates.push_back(std::make_shared<engine::Template>(
+            kind.name, [kind, projectile, explosion](engine::SceneObject& o) {
+                BuildAlien(o, kind, projectile, explosion);
+            }));
+    }
+    return templates;
+}
+
+}  // namespace content

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Template.h"
+
+namespace content {
+
+// The three alien kinds, in the order the wave patterns name them: 0 squid, 1 crab, 2 octopus.
+// Each fires from a gun below its outline with the given projectile and leaves `explosion`.
+std::vector<std::shared_ptr<engine::Template>> MakeAlienTemplates(
+    std::shared_ptr<engine::Template> projectile, std::shared_ptr<engine::Template> explosion);
+
+}  // namespace content

@@ -1,0 +1,163 @@
+#include "content/PlayScene.h"
+
+#include "content/Bindings.h"
+#include "content/GameAssets.h"
+#include "content/Listen.h"
+#include "content/ShipBuilder.h"
+#include "content/Templates.h"
+#include "content/Tuning.h"
+#include "content/WaveFile.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Sprite.h"
+#include "game/Core/AlienController.h"
+#include "game/Core/AutopilotController.h"
+#include "game/Core/ClassicSpawner.h"
+#include "game/Core/GameOverController.h"
+#include "game/Diagnostics/RunSummary.h"
+#include "game/Manager/AlienSpawnManager.h"
+#include "game/SpawnEffect/ClassicAppearEffect.h"
+#include "game/SpawnEffect/ClassicAppearStrategy.h"
+#include "game/SpawnEffect/ColumnAppearStrategy.h"
+#include "game/SpawnEffect/FadeInAppearEffect.h"
+#include "game/SpawnEffect/FlyInAppearEffect.h"
+#include "game/SpawnEffect/RandomAppearStrategy.h"
+#include "game/SpawnEffect/ScaleAppearEffect.h"
+
+namespace content {
+
+namespace {
+
+using engine::SceneObject;
+
+SceneObject& Marker(engine::Scene& scene, const char* name, engine::Vec3 position) {
+    SceneObject& marker = scene.CreateObject(name);
+    marker.setPosition(position);
+    return marker;
+}
+
+SceneObject& BuildFormation(engine::Scene& scene) {
+    const GameAssets& assets = GameAssets::Get();
+    SceneObject& formation = scene.CreateObject("Formation");
+    auto& controller = formation.AddComponent<Core::AlienController>();
+    controller.StepSize = tuning::kStepSize;
+    controller.Delay = tuning::kStepDelay;
+    controller.MinDelay = tuning::kMinStepDelay;
+    controller.AlienMockMovementController = assets.alienMovement;
+    controller.LeftLimit = &Marker(scene, "AlienLeftLimit", {-tuning::kAlienLimitX, 0, 0});
+    controller.RightLimit = &Marker(scene, "AlienRightLimit", {tuning::kAlienLimitX, 0, 0});
+    controller.AlienMovedDownEvent = assets.alienMovedDown;
+    Listen(formation, assets.spawnDone)
+        .Response.Add(&controller, &Core::AlienController::OnSpawnDone);
+    Listen(formation, assets.alienCreated)
+        .Response.Add(&controller, &Core::AlienController::OnAlienCreated);
+    Listen(formation, assets.alienDestroyed)
+        .Response.Add(&controller, &Core::AlienController::OnAlienKilled);
+    return formation;
+}
+
+// The appear logic stands below the spawner, where it looks for it.
+void BuildAppearLogic(engine::Scene& scene, SceneObject& spawner) {
+    SceneObject& strategies = scene.CreateObject("AppearStrategies", &spawner);
+    strategies.AddComponent<SpawnEffect::ClassicAppearStrategy>();
+    strategies.AddComponent<SpawnEffect::ColumnAppearStrategy>();
+    strategies.AddComponent<SpawnEffect::RandomAppearStrategy>();
+    SceneObject& effects = scene.CreateObject("AppearEffects", &spawner);
+    effects.AddComponent<SpawnEffect::ClassicAppearEffect>();
+    effects.AddComponent<SpawnEffect::FadeInAppearEffect>();
+    effects.AddComponent<SpawnEffect::FlyInAppearEffect>();
+    effects.AddComponent<SpawnEffect::ScaleAppearEffect>();
+}
+
+void BuildWaves(engine::Scene& scene, SceneObject& formation) {
+    const GameAssets& assets = GameAssets::Get();
+    SceneObject& host = scene.CreateObject("AlienSpawner");
+    auto& spawner = host.AddComponent<Core::ClassicSpawner>();
+    spawner.SpawnStartedEvent = assets.spawnStarted;
+    spawner.SpawnDoneEvent = assets.spawnDone;
+    spawner.AlienTemplates = Templates::Get().aliens;
+    spawner.Pattern = ReadWavePatterns(AssetPath("waves/waves.txt"));
+    spawner.SpawnPoint = &Marker(scene, "SpawnPoint", tuning::kSpawnPoint);
+    spawner.AlienParent = &formation;
+    spawner.Delay = tuning::kAppearDelay;
+    spawner.x = tuning::kColumns;
+    spawner.y = tuning::kRows;
+    BuildAppearLogic(scene, host);
+
+    SceneObject& managerHost = scene.CreateObject("SpawnManager");
+    auto& manager = managerHost.AddComponent<Manager::AlienSpawnManager>();
+    manager.Spawner = &host;
+    Listen(managerHost, assets.alienCreated)
+        .Response.Add(&manager, &Manager::AlienSpawnManager::OnAlienCreated);
+    Listen(managerHost, assets.alienDestroyed)
+        .Response.Add(&manager, &Manager::AlienSpawnManager::OnAlienDestroyed);
+}
+
+void BuildPlayArea(engine::Scene& scene) {
+    SceneObject& area = scene.CreateObject("PlayArea");
+    area.setTag("ActionBoundary");
+    auto& box = area.AddComponent<engine::BoxCollider>();
+    box.setSize(tuning::kPlayAreaSize);
+    box.setIsSensor(true);
+}
+
+void BuildGameOver(engine::Scene& scene) {
+    const GameAssets& assets = GameAssets::Get();
+    SceneObject& line = Marker(scene, "InvasionLine", {0, tuning::kInvasionLineY, 0});
+    auto& look =
+        line.AddComponent<engine::Sprite>("", engine::Vec2{2 * tuning::kAlienLimitX, 0.05f}, 1);
+    look.color = {1, 0.2f, 0.2f, 0.35f};
+    SceneObject& host = scene.CreateObject("GameOver");
+    auto& gameOver = host.AddComponent<Core::GameOverController>();
+    gameOver.GameOverEvent = assets.gameOver;
+    gameOver.GameOverPosition = &line;
+    Listen(host, assets.alienMovedDown)
+        .Response.Add(&gameOver, &Core::GameOverController::OnAlienMoved);
+    Listen(host, assets.shipDied)
+        .Response.Add(&gameOver, &Core::GameOverController::OnSpaceShipKilled);
+}
+
+// Our own bookkeeping for --summary and --until-game-over, heard like any other listener.
+void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options) {
+    const GameAssets& assets = GameAssets::Get();
+    SceneObject& host = scene.CreateObject("RunSummary");
+    auto& summary = host.AddComponent<Diagnostics::RunSummary>();
+    summary.Counts = options.counts;
+    summary.QuitOnGameOver = options.quitOnGameOver;
+    summary.Counts->shipHealth = tuning::kShipLives;
+    using S = Diagnostics::RunSummary;
+    Listen(host, assets.spawnStarted).Response.Add(&summary, &S::OnSpawnStarted);
+    Listen(host, assets.alienDied).Response.Add(&summary, &S::OnAlienDied);
+    Listen(host, assets.shipWeaponFired).Response.Add(&summary, &S::OnShipWeaponFired);
+    Listen<Event::CollisionEventListener>(host, assets.shipHit)
+        .Response.Add(&summary, &S::OnShipHit);
+    Listen(host, assets.shipHealthChanged).Response.Add(&summary, &S::OnShipHealthChanged);
+    Listen(host, assets.shipDied).Response.Add(&summary, &S::OnShipDied);
+    Listen(host, assets.gameOver).Response.Add(&summary, &S::OnGameOver);
+}
+
+std::shared_ptr<Core::MovementController> ShipController(engine::Scene& scene, bool autopilot) {
+    if (!autopilot) {
+        return GameAssets::Get().shipSteering;
+    }
+    return scene.Use(std::make_shared<Core::AutopilotController>("Autopilot"));
+}
+
+}  // namespace
+
+void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
+    GameAssets::Get().UseIn(scene);
+    BuildPlayArea(scene);
+    SceneObject& formation = BuildFormation(scene);
+    BuildWaves(scene, formation);
+    auto controller = ShipController(scene, options.autopilot);
+    SceneObject& ship = BuildShip(scene, controller);
+    if (auto* autopilot = dynamic_cast<Core::AutopilotController*>(controller.get())) {
+        autopilot->Ship = &ship;
+    }
+    BuildGameOver(scene);
+    if (options.counts) {
+        BuildRunSummary(scene, options);
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,10 @@
+#include "content/Scenes.h"
+
+namespace content {
+
+void RegisterScenes(engine::Engine& engine, const PlaySceneOptions& play) {
+    engine.RegisterScene(kPlayScene, "Play",
+                         [play](engine::Scene& scene) { BuildPlayScene(scene, play); });
+}
+
+}  // namespace content

@@ -1,0 +1,84 @@
+#include "content/ShipBuilder.h"
+
+#include "content/Bindings.h"
+#include "content/GameAssets.h"
+#include "content/Listen.h"
+#include "content/Templates.h"
+#include "content/Tuning.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Sprite.h"
+#include "game/Core/CollisionComponent.h"
+#include "game/Core/DisableComponent.h"
+#include "game/Core/HealthComponent.h"
+#include "game/Core/KeyboardShootingController.h"
+#include "game/Core/SpaceShipMovementComponent.h"
+#include "game/Core/WeaponComponent.h"
+
+namespace content {
+
+namespace {
+
+using engine::SceneObject;
+
+SceneObject& LimitMarker(engine::Scene& scene, const char* name, float x) {
+    SceneObject& marker = scene.CreateObject(name);
+    marker.setPosition({x, tuning::kShipY, 0});
+    auto& look = marker.AddComponent<engine::Sprite>("limit_marker", engine::Vec2{0.5f, 0.9f}, 2);
+    look.color = {1, 0.3f, 0.3f, 0.6f};
+    return marker;
+}
+
+// Fires whenever it is loaded; firing switches it off for the reload time.
+void BuildWeapon(engine::Scene& scene, SceneObject& ship) {
+    const GameAssets& assets = GameAssets::Get();
+    SceneObject& weaponHost = scene.CreateObject("Weapon", &ship);
+    weaponHost.setLocalPosition({0, 0.6f, 0});
+    auto& trigger = weaponHost.AddComponent<Core::KeyboardShootingController>();
+    auto& weapon = weaponHost.AddComponent<Core::WeaponComponent>();
+    weapon.controller = &trigger;
+    weapon.ProjectileTemplate = Templates::Get().playerProjectile;
+    weapon.WeaponFiredEvent = assets.shipWeaponFired;
+    auto& reload = weaponHost.AddComponent<Core::DisableComponent>();
+    reload.ToDisable = &weapon;
+    reload.TimeToDisable = tuning::kReloadSeconds;
+    Listen(weaponHost, assets.shipWeaponFired, true)
+        .Response.Add(&reload, &Core::DisableComponent::Disable);
+}
+
+}  // namespace
+
+SceneObject& BuildShip(engine::Scene& scene, std::shared_ptr<Core::MovementController> controller) {
+    const GameAssets& assets = GameAssets::Get();
+    SceneObject& ship = scene.CreateObject("SpaceShip");
+    ship.setPosition({0, tuning::kShipY, 0});
+    ship.AddComponent<engine::Sprite>("player_ship", engine::Vec2{1.3f, 0.8f}, 15).color = {
+        0.5f, 0.9f, 1, 1};
+    auto& body = ship.AddComponent<engine::Rigidbody>();
+    body.setGravityScale(0);
+    body.setFixedRotation(true);
+    auto& box = ship.AddComponent<engine::BoxCollider>();
+    box.setSize({1.1f, 0.6f});
+    box.setIsSensor(true);
+
+    auto& mover = ship.AddComponent<Core::SpaceShipMovementComponent>();
+    mover.controller = std::move(controller);
+    mover.Speed = tuning::kShipSpeed;
+    mover.LeftLimit = &LimitMarker(scene, "ShipLeftLimit", -tuning::kShipLimitX);
+    mover.RightLimit = &LimitMarker(scene, "ShipRightLimit", tuning::kShipLimitX);
+    mover.ObjectMovedEvent = assets.shipMoved;
+
+    auto& health = ship.AddComponent<Core::HealthComponent>();
+    health.MaxHealth = tuning::kShipLives;
+    health.HealthChangedEvent = assets.shipHealthChanged;
+    health.ObjectDiedEvent = assets.shipDied;
+    auto& routing = ship.AddComponent<Core::CollisionComponent>();
+    routing.CollisionType = assets.shipClass;
+    routing.CollidesWith = {assets.enemyProjectileClass};
+    routing.ObjectHitEvent = assets.shipHit;
+    ListenToHits(ship, assets.shipHit).Response.Add(&health, bind::DecreaseHealth);
+    BuildWeapon(scene, ship);
+    return ship;
+}
+
+}  // namespace content

@@ -1,0 +1,86 @@
+#include "content/ShotTemplates.h"
+
+#include "content/Bindings.h"
+#include "content/GameAssets.h"
+#include "content/Listen.h"
+#include "content/Tuning.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Sprite.h"
+#include "game/Core/CollisionComponent.h"
+#include "game/Core/DestroyByBoundary.h"
+#include "game/Core/DestroyByTime.h"
+#include "game/Core/Explosion.h"
+#include "game/Core/LinearMotionComponent.h"
+#include "game/Core/Projectile.h"
+
+namespace content {
+
+namespace {
+
+struct ShotLook {
+    const char* texture;
+    engine::Vec2 size;
+    engine::Color color;
+};
+
+// A shot: it flies along its own axes, leaves with the play area, and goes on its first hit.
+Core::Projectile& BuildShot(engine::SceneObject& o, const ShotLook& look, float speed,
+                            const GameAssets::Class& own,
+                            std::vector<GameAssets::Class> collidesWith) {
+    const GameAssets& assets = GameAssets::Get();
+    auto& sprite = o.AddComponent<engine::Sprite>(look.texture, look.size, 20);
+    sprite.color = look.color;
+    auto& body = o.AddComponent<engine::Rigidbody>();
+    body.setGravityScale(0);
+    body.setFixedRotation(true);
+    auto& box = o.AddComponent<engine::BoxCollider>();
+    box.setSize({look.size.x * 0.6f, look.size.y * 0.9f});
+    box.setIsSensor(true);
+    auto& projectile = o.AddComponent<Core::Projectile>();
+    projectile.SpawnableCreatedEvent = assets.projectileCreated;
+    projectile.SpawnableDestroyedEvent = assets.projectileDestroyed;
+    auto& motion = o.AddComponent<Core::LinearMotionComponent>();
+    motion.Speed = {0, speed, 0};
+    auto& routing = o.AddComponent<Core::CollisionComponent>();
+    routing.CollisionType = own;
+    routing.CollidesWith = std::move(collidesWith);
+    routing.ObjectHitEvent = assets.projectileHit;
+    o.AddComponent<Core::DestroyByBoundary>();
+    ListenToHits(o, assets.projectileHit)
+        .Response.Add(static_cast<Core::Spawnable*>(&projectile), bind::Destroy);
+    return projectile;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Template> MakePlayerProjectile() {
+    return std::make_shared<engine::Template>("PlayerProjectile", [](engine::SceneObject& o) {
+        const GameAssets& assets = GameAssets::Get();
+        BuildShot(o, {"player_projectile", {0.25f, 0.6f}, {0.6f, 1, 0.6f, 1}},
+                  tuning::kProjectileSpeed, assets.playerProjectileClass,
+                  {assets.alienClass, assets.enemyProjectileClass});
+    });
+}
+
+std::shared_ptr<engine::Template> MakeEnemyProjectile() {
+    return std::make_shared<engine::Template>("EnemyProjectile", [](engine::SceneObject& o) {
+        const GameAssets& assets = GameAssets::Get();
+        BuildShot(o, {"enemy_projectile", {0.3f, 0.6f}, {1, 0.55f, 0.3f, 1}},
+                  -tuning::kEnemyProjectileSpeed, assets.enemyProjectileClass,
+                  {assets.shipClass, assets.playerProjectileClass});
+        o.GetComponent<Core::LinearMotionComponent>()->ObjectMovedEvent =
+            assets.enemyProjectileMoved;
+    });
+}
+
+std::shared_ptr<engine::Template> MakeExplosion() {
+    return std::make_shared<engine::Template>("Explosion", [](engine::SceneObject& o) {
+        auto& sprite = o.AddComponent<engine::Sprite>("explosion", engine::Vec2{1.1f, 1.1f}, 30);
+        sprite.color = {1, 0.85f, 0.4f, 1};
+        o.AddComponent<Core::Explosion>();
+        o.AddComponent<Core::DestroyByTime>().timeToDestroy = tuning::kExplosionSeconds;
+    });
+}
+
+}  // namespace content

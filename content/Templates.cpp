@@ -1,0 +1,20 @@
+#include "content/Templates.h"
+
+#include "content/AlienTemplates.h"
+#include "content/ShotTemplates.h"
+
+namespace content {
+
+const Templates& Templates::Get() {
+    static const Templates templates = [] {
+        Templates t;
+        t.playerProjectile = MakePlayerProjectile();
+        t.enemyProjectile = MakeEnemyProjectile();
+        t.explosion = MakeExplosion();
+        t.aliens = MakeAlienTemplates(t.enemyProjectile, t.explosion);
+        return t;
+    }();
+    return templates;
+}
+
+}  // namespace content

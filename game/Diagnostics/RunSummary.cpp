@@ -1,0 +1,47 @@
+#include "game/Diagnostics/RunSummary.h"
+
+#include "engine/core/Engine.h"
+#include "game/Core/HealthComponent.h"
+
+namespace Diagnostics {
+
+void RunSummary::OnSpawnStarted(const Event::GameEventArgsPtr&) {
+    ++Counts->wavesSpawned;
+}
+
+void RunSummary::OnAlienDied(const Event::GameEventArgsPtr&) {
+    ++Counts->aliensKilled;
+}
+
+void RunSummary::OnShipWeaponFired(const Event::GameEventArgsPtr&) {
+    ++Counts->shotsFired;
+}
+
+void RunSummary::OnShipHit(const Event::GameEventArgsPtr&) {
+    ++Counts->shipHits;
+}
+
+void RunSummary::OnShipHealthChanged(const Event::GameEventArgsPtr& args) {
+    if (auto* ship = args->sender.tryGet()) {
+        if (auto* health = ship->GetComponent<Core::HealthComponent>()) {
+            Counts->shipHealth = health->CurrentHealth();
+        }
+    }
+}
+
+void RunSummary::OnShipDied(const Event::GameEventArgsPtr&) {
+    shipDied = true;
+}
+
+void RunSummary::OnGameOver(const Event::GameEventArgsPtr&) {
+    // The game-over channel is raised again and again; the first raise tells the cause.
+    if (!Counts->gameOver) {
+        Counts->gameOver = true;
+        Counts->gameOverCause = shipDied ? "ship" : "invasion";
+    }
+    if (QuitOnGameOver) {
+        engine::Engine::Get().Quit();
+    }
+}
+
+}  // namespace Diagnostics

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "game/Diagnostics/RunCounts.h"
+#include "game/Event/GameEventArgs.h"
+
+namespace Diagnostics {
+
+// Counts what the channels announce during a run, for the summary printed at quit, and can end
+// the run at the first game over.
+class RunSummary : public engine::Component {
+public:
+    std::shared_ptr<RunCounts> Counts;
+    bool QuitOnGameOver = false;
+
+    void OnSpawnStarted(const Event::GameEventArgsPtr& args);
+    void OnAlienDied(const Event::GameEventArgsPtr& args);
+    void OnShipWeaponFired(const Event::GameEventArgsPtr& args);
+    void OnShipHit(const Event::GameEventArgsPtr& args);
+    void OnShipHealthChanged(const Event::GameEventArgsPtr& args);
+    void OnShipDied(const Event::GameEventArgsPtr& args);
+    void OnGameOver(const Event::GameEventArgsPtr& args);
+
+private:
+    bool shipDied = false;
+};
+
+}  // namespace Diagnostics

@@ -63,6 +63,7 @@ void AlienController::MoveAliens() {
     }
 }
 
+// The step runs on by itself once started, so a slow step may overlap the next one.
 engine::Sequence AlienController::StartStep(engine::Sequence step) {
     StartSequence(std::move(step));
     co_await engine::NextFrame{};
@@ -110,13 +111,7 @@ engine::Sequence AlienController::HandleMovingVertically() {
         float timeToMove = tempDelay * 0.5f / static_cast<float>(2 * nRowsAlive);
         float velocity = StepSize / timeToMove;
         float startTime = engine::Time::time();
-        float targetY = 0;
-        for (const engine::Ref<Alien>& enemy : alienRow) {
-            if (Alien* alien = enemy.tryGet()) {
-                targetY = alien->sceneObject().position().y - velocity * timeToMove;
-                break;
-            }
-        }
+        float targetY = TargetY(alienRow, velocity * timeToMove);
         while (engine::Time::time() - startTime < timeToMove) {
             MoveRowDown(alienRow, DIR_DOWN * velocity * engine::Time::deltaTime());
             co_await engine::NextFrame{};
@@ -172,6 +167,15 @@ void AlienController::MoveRowDown(const AlienList& alienRow, engine::Vec3 delta)
             AlienMovedDownEvent->Raise(Event::RecordNow(alien->sceneObject()));
         }
     }
+}
+
+float AlienController::TargetY(const AlienList& alienRow, float drop) {
+    for (const engine::Ref<Alien>& enemy : alienRow) {
+        if (Alien* alien = enemy.tryGet()) {
+            return alien->sceneObject().position().y - drop;
+        }
+    }
+    return 0;
 }
 
 void AlienController::PlaceRow(const AlienList& alienRow, float targetY) {

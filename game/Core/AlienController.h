@@ -66,6 +66,8 @@ private:
     bool SortIntoRows(std::array<AlienList, kRows>& enemiesByRow) const;
     void MoveDestroyByTimeObjects(engine::Vec3 delta);
     void MoveRowDown(const AlienList& alienRow, engine::Vec3 delta);
+    // One drop below the first alien of the row that still exists; 0 when none does.
+    static float TargetY(const AlienList& alienRow, float drop);
     static void PlaceRow(const AlienList& alienRow, float targetY);
     MockMovementController& Mock() const;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/ScreenCapture.h"
 
 namespace app {
 
@@ -44,6 +46,7 @@ int Game::Run() {
             return 2;
         }
     }
+    std::sort(options_.screenshotAt.begin(), options_.screenshotAt.end());
     if (!AddSystems()) {
         return 2;
     }
@@ -97,7 +100,17 @@ void Game::Loop() {
             delta = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        TakeDueScreenshots();
         engine_.Frame(delta);
+    }
+}
+
+void Game::TakeDueScreenshots() {
+    while (screenshotsTaken_ < options_.screenshotAt.size() &&
+           engine::Time::realTimeAsDouble() >= options_.screenshotAt[screenshotsTaken_]) {
+        engine::ScreenCapture::CaptureToFile(fmt::format("{}{}s.png", options_.screenshotPrefix,
+                                                         options_.screenshotAt[screenshotsTaken_]));
+        ++screenshotsTaken_;
     }
 }
 

@@ -21,10 +21,12 @@ private:
     bool AddSystems();
     void Loop();
     bool LengthReached() const;
+    void TakeDueScreenshots();
     void PrintSummary() const;
 
     Options options_;
     engine::Engine engine_;
+    std::size_t screenshotsTaken_ = 0;
     std::shared_ptr<Diagnostics::RunCounts> counts_ = std::make_shared<Diagnostics::RunCounts>();
 };
 

@@ -42,6 +42,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_flag("--summary", options.summary, "Print a JSON line of what happened at quit");
     cli.add_flag("--until-game-over", options.untilGameOver, "Quit when the game is over");
     cli.add_flag("--autopilot", options.autopilot, "Let the computer fly the ship");
+    cli.add_option("--screenshot-at", options.screenshotAt,
+                   "Take a screenshot at these seconds of the run");
+    cli.add_option("--screenshot-prefix", options.screenshotPrefix,
+                   "Screenshots are written as <prefix><seconds>s.png");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

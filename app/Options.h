@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -21,6 +22,10 @@ struct Options {
     bool summary = false;
     bool untilGameOver = false;
     bool autopilot = false;
+    // Screenshots of the window at these seconds of the run, written as
+    // <screenshotPrefix><seconds>s.png.
+    std::vector<double> screenshotAt;
+    std::string screenshotPrefix = "lastline-";
 };
 
 // Parses the command line. Returns the exit code when the run should stop here (help asked for,

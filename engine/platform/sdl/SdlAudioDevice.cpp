@@ -133,6 +133,11 @@ void SdlAudioDevice::Pause(AudioVoice voice) {
     if (IsMusic(voice)) {
         music_.Pause();
     } else if (OwnsChannel(voice)) {
+        // SDL_mixer marks a paused channel with the tick of the pause: one paused within the
+        // first millisecond after SDL started would not stay paused.
+        while (SDL_GetTicks() == 0) {
+            SDL_Delay(1);
+        }
         Mix_Pause(voice.channel);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,12 +14,13 @@
 
 namespace audio_test {
 
-// A folder of its own per test, removed afterwards.
+// A folder of its own per test and process, removed afterwards.
 class TempFolder {
 public:
     TempFolder() {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("audio_") + info->test_suite_name() + "_" + info->name();
+        std::string name = "audio_" + std::to_string(getpid()) + "_" + info->test_suite_name() +
+                           "_" + info->name();
         std::replace(name.begin(), name.end(), '/', '_');
         path_ = std::filesystem::path(testing::TempDir()) / name;
         std::filesystem::create_directories(path_);

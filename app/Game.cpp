@@ -126,11 +126,12 @@ void Game::PrintSummary() const {
     std::printf(
         "%s\n",
         fmt::format(R"({{"seed":{},"frames":{},"gameSeconds":{:.3f},"wavesSpawned":{},)"
-                    R"("aliensKilled":{},"shotsFired":{},"shipHits":{},"shipHealth":{},)"
+                    R"("aliensKilled":{},"shotsFired":{},"enemyShotsFired":{},"shipHits":{},)"
+                    R"("shipHealth":{},)"
                     R"("gameOver":{},"gameOverCause":"{}","errors":{}}})",
                     options_.seed ? std::to_string(*options_.seed) : "null",
                     engine::Time::frameCount(), engine::Time::timeAsDouble(), c.wavesSpawned,
-                    c.aliensKilled, c.shotsFired, c.shipHits, c.shipHealth,
+                    c.aliensKilled, c.shotsFired, c.enemyShotsFired, c.shipHits, c.shipHealth,
                     c.gameOver ? "true" : "false", c.gameOverCause, engine::Log::ErrorCount())
             .c_str());
 }

@@ -128,6 +128,7 @@ void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options) {
     Listen(host, assets.spawnStarted).Response.Add(&summary, &S::OnSpawnStarted);
     Listen(host, assets.alienDied).Response.Add(&summary, &S::OnAlienDied);
     Listen(host, assets.shipWeaponFired).Response.Add(&summary, &S::OnShipWeaponFired);
+    Listen(host, assets.projectileCreated).Response.Add(&summary, &S::OnProjectileCreated);
     Listen<Event::CollisionEventListener>(host, assets.shipHit)
         .Response.Add(&summary, &S::OnShipHit);
     Listen(host, assets.shipHealthChanged).Response.Add(&summary, &S::OnShipHealthChanged);

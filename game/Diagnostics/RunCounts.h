@@ -9,6 +9,7 @@ struct RunCounts {
     int wavesSpawned = 0;
     int aliensKilled = 0;
     int shotsFired = 0;
+    int enemyShotsFired = 0;
     int shipHits = 0;
     float shipHealth = 0;
     bool gameOver = false;

@@ -1,7 +1,9 @@
 #include "game/Diagnostics/RunSummary.h"
 
 #include "engine/core/Engine.h"
+#include "game/Core/AlienShootingController.h"
 #include "game/Core/HealthComponent.h"
+#include "game/Core/Projectile.h"
 
 namespace Diagnostics {
 
@@ -15,6 +17,15 @@ void RunSummary::OnAlienDied(const Event::GameEventArgsPtr&) {
 
 void RunSummary::OnShipWeaponFired(const Event::GameEventArgsPtr&) {
     ++Counts->shotsFired;
+}
+
+void RunSummary::OnProjectileCreated(const Event::GameEventArgsPtr& args) {
+    engine::SceneObject* shot = args->sender.tryGet();
+    auto* projectile = shot != nullptr ? shot->GetComponent<Core::Projectile>() : nullptr;
+    engine::SceneObject* owner = projectile != nullptr ? projectile->Owner.tryGet() : nullptr;
+    if (owner != nullptr && owner->GetComponent<Core::AlienShootingController>() != nullptr) {
+        ++Counts->enemyShotsFired;
+    }
 }
 
 void RunSummary::OnShipHit(const Event::GameEventArgsPtr&) {

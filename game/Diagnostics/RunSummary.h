@@ -18,6 +18,8 @@ public:
     void OnSpawnStarted(const Event::GameEventArgsPtr& args);
     void OnAlienDied(const Event::GameEventArgsPtr& args);
     void OnShipWeaponFired(const Event::GameEventArgsPtr& args);
+    // Every projectile's start; those fired by an alien's gun count as enemy shots.
+    void OnProjectileCreated(const Event::GameEventArgsPtr& args);
     void OnShipHit(const Event::GameEventArgsPtr& args);
     void OnShipHealthChanged(const Event::GameEventArgsPtr& args);
     void OnShipDied(const Event::GameEventArgsPtr& args);

@@ -26,8 +26,8 @@ public:
 
     void OnEventRaised(const std::shared_ptr<T>& eventArgs) override {
         if (Event && Event->Debug) {
-            engine::Log::Info(fmt::format("{0} responding to {1} event", sceneObject().name(),
-                                          Event->name()));
+            engine::Log::Info(
+                fmt::format("{0} responding to {1} event", sceneObject().name(), Event->name()));
         }
         Response.Invoke(eventArgs);
     }
@@ -38,23 +38,38 @@ protected:
             engine::Log::Error(sceneObject().name());
             return;
         }
-        if (InstanceListener) {
-            Event->RegisterInstanceListener(sceneObject(), this);
+        RegisterWith(Event, InstanceListener);
+    }
+
+    void OnDisable() override { Unregister(); }
+
+    // Remembers where it registered, so that disabling undoes exactly that even when `Event` or
+    // `InstanceListener` changed meanwhile: a channel must never keep a listener that is gone.
+    void RegisterWith(std::shared_ptr<Channel> channel, bool perSender) {
+        registeredWith_ = std::move(channel);
+        registeredPerSender_ = perSender;
+        if (perSender) {
+            registeredWith_->RegisterInstanceListener(sceneObject(), this);
         } else {
-            Event->RegisterListener(this);
+            registeredWith_->RegisterListener(this);
         }
     }
 
-    void OnDisable() override {
-        if (!Event) {
+    void Unregister() {
+        if (!registeredWith_) {
             return;
         }
-        if (InstanceListener) {
-            Event->UnregisterInstanceListener(sceneObject(), this);
+        if (registeredPerSender_) {
+            registeredWith_->UnregisterInstanceListener(sceneObject(), this);
         } else {
-            Event->UnregisterListener(this);
+            registeredWith_->UnregisterListener(this);
         }
+        registeredWith_.reset();
     }
+
+private:
+    std::shared_ptr<Channel> registeredWith_;
+    bool registeredPerSender_ = false;
 };
 
 }  // namespace Event

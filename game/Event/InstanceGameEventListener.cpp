@@ -2,16 +2,11 @@
 
 namespace Event {
 
+// Announces itself in the log instead of checking the channel; with none it registers nowhere.
 void InstanceGameEventListener::OnEnable() {
     engine::Log::Info(sceneObject().name());
     if (Event) {
-        Event->RegisterInstanceListener(sceneObject(), this);
-    }
-}
-
-void InstanceGameEventListener::OnDisable() {
-    if (Event) {
-        Event->UnregisterInstanceListener(sceneObject(), this);
+        RegisterWith(Event, true);
     }
 }
 

@@ -8,7 +8,6 @@ namespace Event {
 class InstanceGameEventListener : public GameEventListener {
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace Event

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Event/SkillshotEventArgs.h"
 #include "game/Event/GenericEvent.h"
+#include "game/Event/SkillshotEventArgs.h"
 
 namespace Event {
 

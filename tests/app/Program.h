@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace testing_support {
+
+// One run of the lastline program.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with `arguments` (a shell-quoted string) and `environment` assignments
+// placed before it, and waits for it.
+ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "");
+
+// The number after "name": in a one-line JSON object, if any.
+std::optional<double> JsonNumber(const std::string& json, const std::string& name);
+// The text after "name": (true/false or a quoted string, without the quotes).
+std::optional<std::string> JsonWord(const std::string& json, const std::string& name);
+
+}  // namespace testing_support

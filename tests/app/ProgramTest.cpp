@@ -1,0 +1,110 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/Program.h"
+
+namespace {
+
+using testing_support::JsonNumber;
+using testing_support::JsonWord;
+using testing_support::RunProgram;
+
+const char* kTwoMinutesOfAutopilot = "--headless --seed 11 --autopilot --seconds 120 --summary";
+
+TEST(Program, TwoMinutesOfAutopilotPlayAGame) {
+    auto run = RunProgram(kTwoMinutesOfAutopilot);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(JsonNumber(run.out, "seed"), 11);
+    EXPECT_EQ(JsonNumber(run.out, "frames"), 7200);
+    EXPECT_NEAR(JsonNumber(run.out, "gameSeconds").value_or(0), 120, 0.05);
+    EXPECT_GT(JsonNumber(run.out, "aliensKilled").value_or(0), 0);
+    EXPECT_GE(JsonNumber(run.out, "wavesSpawned").value_or(0), 2);
+    EXPECT_GT(JsonNumber(run.out, "shotsFired").value_or(0), 0);
+    EXPECT_GT(JsonNumber(run.out, "enemyShotsFired").value_or(0), 0);
+    EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
+}
+
+TEST(Program, TheSameSeedPlaysTheSameGame) {
+    auto first = RunProgram(kTwoMinutesOfAutopilot);
+    auto second = RunProgram(kTwoMinutesOfAutopilot);
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, second.out);
+}
+
+TEST(Program, AStillShipLosesToTheInvasionAndCanStopThere) {
+    auto run = RunProgram("--headless --seed 5 --seconds 900 --summary --until-game-over");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(JsonWord(run.out, "gameOver"), "true");
+    EXPECT_LT(JsonNumber(run.out, "gameSeconds").value_or(900), 899);
+    std::string cause = JsonWord(run.out, "gameOverCause").value_or("");
+    EXPECT_TRUE(cause == "invasion" || cause == "ship") << cause;
+    EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
+}
+
+TEST(Program, CommandLineMistakesAreRefused) {
+    struct Case {
+        const char* arguments;
+        int exitCode;
+    };
+    for (const Case& c : {Case{"--help", 0}, Case{"--no-such-option", 109},
+                          Case{"--headless --window 12x", 2}, Case{"--headless --scene 7", 105},
+                          Case{"--headless --frames -3", 105}}) {
+        auto run = RunProgram(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.err;
+    }
+}
+
+TEST(Program, WithoutADisplayItNamesTheHeadlessOption) {
+    auto run = RunProgram("--frames 5", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
+// Counts the pixels in a band of rows that are clearly not the black background.
+int LitPixels(SDL_Surface* image, int fromRow, int toRow) {
+    int lit = 0;
+    for (int y = fromRow; y < toRow; ++y) {
+        for (int x = 0; x < image->w; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel,
+                        static_cast<Uint8*>(image->pixels) + y * image->pitch +
+                            x * image->format->BytesPerPixel,
+                        image->format->BytesPerPixel);
+            Uint8 r, g, b;
+            SDL_GetRGB(pixel, image->format, &r, &g, &b);
+            lit += (r + g + b) > 120;
+        }
+    }
+    return lit;
+}
+
+TEST(Program, AWindowShowsTheShipAndTheAliens) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no display; ./test runs the suite under xvfb-run";
+    }
+    auto prefix = std::filesystem::temp_directory_path() /
+                  ("lastline-shot-" + std::to_string(::getpid()) + "-");
+    auto run = RunProgram("--seed 3 --autopilot --seconds 5 --window 1280x720 --screenshot-at 4 "
+                          "--screenshot-prefix " +
+                              prefix.string(),
+                          "SDL_AUDIODRIVER=dummy");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string shot = prefix.string() + "4s.png";
+    SDL_Surface* image = IMG_Load(shot.c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    SDL_LockSurface(image);
+    // The formation fills the upper third; the ship stands near the bottom edge.
+    EXPECT_GT(LitPixels(image, 40, 280), 2000);
+    EXPECT_GT(LitPixels(image, 630, 700), 200);
+    SDL_UnlockSurface(image);
+    SDL_FreeSurface(image);
+    std::filesystem::remove(shot);
+}
+
+}  // namespace

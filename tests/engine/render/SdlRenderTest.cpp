@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,7 @@ protected:
         engine::Input::Reset();
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "checker.txt") << "G = 00ff00\nY = ffff00\nGY\nYG\n";
+        std::ofstream(folder / "bar.txt") << "W = ffffff\nW\nW\nW\nW\nW\nW\nW\nW\n";
         try {
             engine::SdlWindowOptions options;
             options.width = 640;
@@ -186,6 +188,25 @@ TEST_F(SdlRenderTest, DrawsEachPartWhereItBelongs) {
     ASSERT_TRUE(after->ok());
     EXPECT_EQ(after->CountUnlike(title->Rect(view), kBackgroundRgb), 0);
     EXPECT_EQ(after->CountUnlike(labelRect, kBackgroundRgb), 0);
+}
+
+TEST_F(SdlRenderTest, RippleSwaysRowsOnlyWhileItHasSpeed) {
+    auto& bar = Create("Water").AddComponent<engine::Sprite>("bar", Vec2{1, 8}, 10);
+    bar.SetMaterial(engine::Material("Water", "ripple"));
+    bar.material().SetFloat("_RippleAmplitude", 1);
+    bar.sceneObject().setPosition({0, 0, 0});
+    // Row 2 of 8 has its centre 1.5 units below the top (y = 4); it sways by sin(1.6) units.
+    Vec2 rowCentre = Screen({0, 1.5f});
+    Vec2 swayed = Screen({std::sin(1.6f), 1.5f});
+    auto still = Shoot("still.png");
+    ASSERT_TRUE(still->ok());
+    ExpectNear(still->at(rowCentre), {255, 255, 255}, 2);
+    ExpectNear(still->at(swayed), kBackgroundRgb, 2);
+    bar.material().SetFloat("_RippleSpeed", 1);
+    auto moving = Shoot("moving.png");
+    ASSERT_TRUE(moving->ok());
+    ExpectNear(moving->at(rowCentre), kBackgroundRgb, 2);
+    ExpectNear(moving->at(swayed), {255, 255, 255}, 2);
 }
 
 TEST_F(SdlRenderTest, JpegScreenshotsKeepTheColours) {

@@ -4,6 +4,7 @@
 #include "content/GameAssets.h"
 #include "content/Listen.h"
 #include "content/ShipBuilder.h"
+#include "content/StatusDisplayBuilder.h"
 #include "content/Templates.h"
 #include "content/Tuning.h"
 #include "content/WaveFile.h"
@@ -156,6 +157,7 @@ void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
         autopilot->Ship = &ship;
     }
     BuildGameOver(scene);
+    BuildStatusDisplay(scene);
     if (options.counts) {
         BuildRunSummary(scene, options);
     }

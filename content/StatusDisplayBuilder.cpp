@@ -1,0 +1,42 @@
+#include "content/StatusDisplayBuilder.h"
+
+#include <fmt/format.h>
+
+#include "content/GameAssets.h"
+#include "content/Listen.h"
+#include "content/Tuning.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/GUI/PlayStatusDisplay.h"
+
+namespace content {
+
+void BuildStatusDisplay(engine::Scene& scene) {
+    const GameAssets& assets = GameAssets::Get();
+    engine::SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+
+    engine::SceneObject& livesHost = scene.CreateObject("LivesText", &canvas);
+    auto& lives = livesHost.AddComponent<engine::Text>(
+        fmt::format("LIVES: {}", static_cast<int>(tuning::kShipLives)), 26.0f);
+    lives.anchor = {0, 1};
+    lives.alignment = engine::TextAlign::Left;
+    lives.size = {300, 40};
+    livesHost.setLocalPosition({170, -30, 0});
+    lives.color = {0.8f, 0.95f, 1, 1};
+
+    engine::SceneObject& gameOverHost = scene.CreateObject("GameOverText", &canvas);
+    auto& gameOver = gameOverHost.AddComponent<engine::Text>("GAME OVER", 72.0f);
+    gameOver.size = {700, 120};
+    gameOver.color = {1, 0.3f, 0.3f, 1};
+    gameOverHost.SetActive(false);
+
+    auto& display = canvas.AddComponent<GUI::PlayStatusDisplay>();
+    display.LivesText = &lives;
+    display.GameOverText = &gameOver;
+    Listen(canvas, assets.shipHealthChanged)
+        .Response.Add(&display, &GUI::PlayStatusDisplay::OnSpaceShipHealthChanged);
+    Listen(canvas, assets.gameOver).Response.Add(&display, &GUI::PlayStatusDisplay::OnGameOver);
+}
+
+}  // namespace content

@@ -93,7 +93,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "pixel-art-test";
+    // One folder per test, as the tests may run side by side.
+    std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) /
+        (std::string("pixel-art-") + testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(PixelArtLibraryTest, LoadsEveryPictureAndLogsBadLines) {

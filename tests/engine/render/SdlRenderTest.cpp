@@ -135,7 +135,10 @@ protected:
     }
     Vec2 Screen(Vec2 world) const { return engine::Camera::main().WorldToScreen(world, view); }
 
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "sdl-render-test";
+    // One folder per test, as the tests may run side by side.
+    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) /
+                                   (std::string("sdl-render-") +
+                                    testing::UnitTest::GetInstance()->current_test_info()->name());
     engine::SdlWindow* window = nullptr;
     engine::SdlRenderer* renderer = nullptr;
     engine::Text* title = nullptr;

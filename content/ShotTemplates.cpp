@@ -6,6 +6,9 @@
 #include "content/Tuning.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/AudioAssets.h"
+#include "engine/platform/AudioClip.h"
+#include "engine/platform/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "game/Core/CollisionComponent.h"
 #include "game/Core/DestroyByBoundary.h"
@@ -75,9 +78,12 @@ std::shared_ptr<engine::Template> MakeEnemyProjectile() {
 }
 
 std::shared_ptr<engine::Template> MakeExplosion() {
-    return std::make_shared<engine::Template>("Explosion", [](engine::SceneObject& o) {
+    // Read once: every explosion shares the clip.
+    std::shared_ptr<engine::AudioClip> sound = engine::AudioAssets::Clip("explosion");
+    return std::make_shared<engine::Template>("Explosion", [sound](engine::SceneObject& o) {
         auto& sprite = o.AddComponent<engine::Sprite>("explosion", engine::Vec2{1.1f, 1.1f}, 30);
         sprite.color = {1, 0.85f, 0.4f, 1};
+        o.AddComponent<engine::AudioSource>().setClip(sound);
         o.AddComponent<Core::Explosion>();
         o.AddComponent<Core::DestroyByTime>().timeToDestroy = tuning::kExplosionSeconds;
     });

@@ -1,12 +1,11 @@
 #include "content/AlienTemplates.h"
 
 #include "content/Bindings.h"
+#include "content/Bodies.h"
 #include "content/GameAssets.h"
 #include "content/Listen.h"
 #include "content/Tuning.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Sprite.h"
 #include "game/Core/Alien.h"
 #include "game/Core/AlienShootingController.h"
@@ -54,12 +53,7 @@ void BuildAlien(engine::SceneObject& o, const AlienKind& kind,
                 const std::shared_ptr<engine::Template>& explosion) {
     const GameAssets& assets = GameAssets::Get();
     o.AddComponent<engine::Sprite>(kind.texture, kAlienSize, 10).color = kind.color;
-    auto& body = o.AddComponent<engine::Rigidbody>();
-    body.setGravityScale(0);
-    body.setFixedRotation(true);
-    auto& box = o.AddComponent<engine::BoxCollider>();
-    box.setSize({0.9f, 0.65f});
-    box.setIsSensor(true);
+    AddSensorBody(o, {0.9f, 0.65f});
     auto& alien = o.AddComponent<Core::Alien>();
     alien.SpawnableCreatedEvent = assets.alienCreated;
     alien.SpawnableDestroyedEvent = assets.alienDestroyed;

@@ -1,12 +1,11 @@
 #include "content/ShipBuilder.h"
 
 #include "content/Bindings.h"
+#include "content/Bodies.h"
 #include "content/GameAssets.h"
 #include "content/Listen.h"
 #include "content/Templates.h"
 #include "content/Tuning.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Sprite.h"
 #include "game/Core/CollisionComponent.h"
 #include "game/Core/DisableComponent.h"
@@ -54,12 +53,7 @@ SceneObject& BuildShip(engine::Scene& scene, std::shared_ptr<Core::MovementContr
     ship.setPosition({0, tuning::kShipY, 0});
     ship.AddComponent<engine::Sprite>("player_ship", engine::Vec2{1.3f, 0.8f}, 15).color = {
         0.5f, 0.9f, 1, 1};
-    auto& body = ship.AddComponent<engine::Rigidbody>();
-    body.setGravityScale(0);
-    body.setFixedRotation(true);
-    auto& box = ship.AddComponent<engine::BoxCollider>();
-    box.setSize({1.1f, 0.6f});
-    box.setIsSensor(true);
+    AddSensorBody(ship, {1.1f, 0.6f});
 
     auto& mover = ship.AddComponent<Core::SpaceShipMovementComponent>();
     mover.controller = std::move(controller);

@@ -1,11 +1,10 @@
 #include "content/ShotTemplates.h"
 
 #include "content/Bindings.h"
+#include "content/Bodies.h"
 #include "content/GameAssets.h"
 #include "content/Listen.h"
 #include "content/Tuning.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/platform/AudioAssets.h"
 #include "engine/platform/AudioClip.h"
 #include "engine/platform/AudioSource.h"
@@ -34,12 +33,7 @@ Core::Projectile& BuildShot(engine::SceneObject& o, const ShotLook& look, float 
     const GameAssets& assets = GameAssets::Get();
     auto& sprite = o.AddComponent<engine::Sprite>(look.texture, look.size, 20);
     sprite.color = look.color;
-    auto& body = o.AddComponent<engine::Rigidbody>();
-    body.setGravityScale(0);
-    body.setFixedRotation(true);
-    auto& box = o.AddComponent<engine::BoxCollider>();
-    box.setSize({look.size.x * 0.6f, look.size.y * 0.9f});
-    box.setIsSensor(true);
+    AddSensorBody(o, {look.size.x * 0.6f, look.size.y * 0.9f});
     auto& projectile = o.AddComponent<Core::Projectile>();
     projectile.SpawnableCreatedEvent = assets.projectileCreated;
     projectile.SpawnableDestroyedEvent = assets.projectileDestroyed;

@@ -21,6 +21,15 @@ class ResponseList {
 public:
     using Call = std::function<void(Args...)>;
 
+    ResponseList() = default;
+    // A copy shares the entries, not an invocation in progress.
+    ResponseList(const ResponseList& other) : entries_(other.entries_) {}
+    ResponseList& operator=(const ResponseList& other) {
+        Clear();
+        entries_ = other.entries_;
+        return *this;
+    }
+
     // Binds a method taking the list's arguments (or one its argument converts to).
     template <class C, class... Params>
     void Add(C* target, void (C::*method)(Params...)) {
@@ -28,8 +37,7 @@ public:
     }
     // Binds a method that takes nothing; the arguments are dropped.
     template <class C>
-        requires(sizeof...(Args) > 0)
-    void Add(C* target, void (C::*method)()) {
+    requires(sizeof...(Args) > 0) void Add(C* target, void (C::*method)()) {
         Add(target, Call([target, method](Args...) { (target->*method)(); }));
     }
     // Binds any call to the life of `target`; a call bound to no target is never made.
@@ -44,21 +52,28 @@ public:
     }
 
     void Invoke(Args... args) const {
-        // Handlers may add entries (those wait for the next invocation) or clear the list: each
-        // entry is held while it runs.
+        // Handlers may add entries (those wait for the next invocation) or clear the list. A
+        // cleared entry is kept until the outermost invocation ends, so none is freed while it
+        // runs and the walk needs no reference counting: lists are invoked many times a frame.
+        Running running(*this);
         std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
-            std::shared_ptr<const Entry> e = entries_[i];
-            if (e->bound && e->target.expired()) {
+            const Entry& e = *entries_[i];
+            if (e.bound && e.target.expired()) {
                 continue;
             }
-            Guarded(e->component, "response handler", [&] { e->call(args...); });
+            Guarded(e.component, "response handler", [&] { e.call(args...); });
         }
     }
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        if (depth_ > 0) {
+            retired_.insert(retired_.end(), entries_.begin(), entries_.end());
+        }
+        entries_.clear();
+    }
 
 private:
     struct Entry {
@@ -67,9 +82,27 @@ private:
         bool bound;
         Call call;
     };
+    // Counts the invocations in progress; the outermost one releases the retired entries.
+    class Running {
+    public:
+        explicit Running(const ResponseList& list) : list_(list) { ++list_.depth_; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        ~Running() {
+            if (--list_.depth_ == 0) {
+                list_.retired_.clear();
+            }
+        }
+
+    private:
+        const ResponseList& list_;
+    };
+
     static std::weak_ptr<Object> ToObject(Component* c);
 
     std::vector<std::shared_ptr<const Entry>> entries_;
+    mutable std::vector<std::shared_ptr<const Entry>> retired_;
+    mutable int depth_ = 0;
 };
 
 }  // namespace engine

@@ -164,6 +164,23 @@ TYPED_TEST(BaseHandlerTest, HandlerForTheBaseRecordReadsTheCollision) {
     EXPECT_EQ(reader.others, std::vector<engine::SceneObject*>{&shot});
 }
 
+using ResponseClearTest = event_test::WiringFixture;
+
+// A handler may clear the list that is calling it: the rest of that list is not called, and the
+// running handler's own state stays alive until it returns.
+TEST_F(ResponseClearTest, HandlerClearingItsOwnListEndsItSafely) {
+    Build({All("A"), All("B")});
+    auto& response = wired["A"].listener->Response;
+    response.Add([&response, this, label = std::string("clearer")](const auto&) {
+        response.Clear();
+        journal.push_back(label);
+    });
+    response.Add([this](const auto&) { journal.push_back("after"); });
+
+    EXPECT_EQ(RaiseAndTake("X"), (Journal{"B", "A", "clearer"}));
+    EXPECT_EQ(RaiseAndTake("X"), Journal{"B"});
+}
+
 using RecordSharingTest = event_test::WiringFixture;
 
 TEST_F(RecordSharingTest, EveryListenerGetsTheRaisersRecord) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 
@@ -16,49 +17,51 @@ public:
 
 // A reference to a scene object, a component or an interface of one that knows whether its
 // target still exists. The target lives until the end of the frame in which it was destroyed.
+// It watches the owning object's life and keeps the target's address beside it, so that
+// asking costs one load and no reference counting.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     // T must derive from Object (scene objects and components).
-    Ref(T* target) {
-        if (target != nullptr) {
-            ptr_ = std::shared_ptr<T>(target->shared_from_this(), target);
-        }
-    }
+    Ref(T* target) : Ref(target, target) {}
     // A reference to an interface `target` implemented by the object `owner`.
-    Ref(Object* owner, T* target) {
+    Ref(const Object* owner, T* target) {
         if (owner != nullptr && target != nullptr) {
-            ptr_ = std::shared_ptr<T>(owner->shared_from_this(), target);
+            life_ = owner->weak_from_this();
+            target_ = target;
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.weak()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : life_(other.life()), target_(other.address()) {}
 
-    bool exists() const { return !ptr_.expired(); }
+    bool exists() const { return target_ != nullptr && !life_.expired(); }
     explicit operator bool() const { return exists(); }
 
     // The target, or nullptr when it is gone.
-    T* tryGet() const { return ptr_.lock().get(); }
+    T* tryGet() const { return exists() ? target_ : nullptr; }
     // The target; throws MissingReference when it is gone or unset.
     T* get() const {
-        T* target = tryGet();
-        if (target == nullptr) {
+        if (!exists()) {
             throw MissingReference("reference to a missing object");
         }
-        return target;
+        return target_;
     }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
 
-    const std::weak_ptr<T>& weak() const { return ptr_; }
     bool operator==(const Ref& other) const { return tryGet() == other.tryGet(); }
     bool operator==(const T* other) const { return tryGet() == other; }
 
+    // For conversions between references.
+    const std::weak_ptr<const Object>& life() const { return life_; }
+    T* address() const { return target_; }
+
 private:
-    std::weak_ptr<T> ptr_;
+    std::weak_ptr<const Object> life_;
+    T* target_ = nullptr;
 };
 
 }  // namespace engine

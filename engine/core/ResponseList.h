@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
-#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -30,10 +32,19 @@ public:
         return *this;
     }
 
-    // Binds a method taking the list's arguments (or one its argument converts to).
+    // Binds a method taking the list's arguments (or ones they convert to).
     template <class C, class... Params>
     void Add(C* target, void (C::*method)(Params...)) {
-        Add(target, Call([target, method](Args... args) { (target->*method)(args...); }));
+        using Method = void (C::*)(Params...);
+        Entry entry = Bound(target);
+        entry.object = target;
+        std::memcpy(entry.method, &method, sizeof(Method));
+        entry.invoke = [](const Entry& e, Args... args) {
+            Method m;
+            std::memcpy(&m, e.method, sizeof(Method));
+            (static_cast<C*>(e.object)->*m)(args...);
+        };
+        Push(std::move(entry));
     }
     // Binds a method that takes nothing; the arguments are dropped.
     template <class C>
@@ -42,13 +53,17 @@ public:
     }
     // Binds any call to the life of `target`; a call bound to no target is never made.
     void Add(Component* target, Call call) {
-        entries_.push_back(
-            std::make_shared<const Entry>(Entry{ToObject(target), target, true, std::move(call)}));
+        Entry entry = Bound(target);
+        entry.call = std::move(call);
+        entry.invoke = [](const Entry& e, Args... args) { e.call(args...); };
+        Push(std::move(entry));
     }
     // A call bound to nothing, always invoked.
     void Add(Call call) {
-        entries_.push_back(
-            std::make_shared<const Entry>(Entry{{}, nullptr, false, std::move(call)}));
+        Entry entry;
+        entry.call = std::move(call);
+        entry.invoke = [](const Entry& e, Args... args) { e.call(args...); };
+        Push(std::move(entry));
     }
 
     void Invoke(Args... args) const {
@@ -62,7 +77,7 @@ public:
             if (e.bound && e.target.expired()) {
                 continue;
             }
-            Guarded(e.component, "response handler", [&] { e.call(args...); });
+            Guarded(e.component, "response handler", [&] { e.invoke(e, args...); });
         }
     }
 
@@ -76,10 +91,15 @@ public:
     }
 
 private:
+    // A bound method is called straight through `invoke` with the method pointer kept in the
+    // entry; only other calls go through std::function.
     struct Entry {
-        std::weak_ptr<Object> target;
-        Component* component;
-        bool bound;
+        std::weak_ptr<const Object> target;
+        Component* component = nullptr;
+        bool bound = false;
+        void* object = nullptr;
+        alignas(std::max_align_t) unsigned char method[2 * sizeof(void*)] = {};
+        void (*invoke)(const Entry&, Args...) = nullptr;
         Call call;
     };
     // Counts the invocations in progress; the outermost one releases the retired entries.
@@ -89,7 +109,7 @@ private:
         Running(const Running&) = delete;
         Running& operator=(const Running&) = delete;
         ~Running() {
-            if (--list_.depth_ == 0) {
+            if (--list_.depth_ == 0 && !list_.retired_.empty()) {
                 list_.retired_.clear();
             }
         }
@@ -98,7 +118,8 @@ private:
         const ResponseList& list_;
     };
 
-    static std::weak_ptr<Object> ToObject(Component* c);
+    static Entry Bound(Component* target);
+    void Push(Entry entry) { entries_.push_back(std::make_shared<const Entry>(std::move(entry))); }
 
     std::vector<std::shared_ptr<const Entry>> entries_;
     mutable std::vector<std::shared_ptr<const Entry>> retired_;
@@ -112,8 +133,14 @@ private:
 namespace engine {
 
 template <class... Args>
-std::weak_ptr<Object> ResponseList<Args...>::ToObject(Component* c) {
-    return c != nullptr ? c->weak_from_this() : std::weak_ptr<Object>{};
+typename ResponseList<Args...>::Entry ResponseList<Args...>::Bound(Component* target) {
+    Entry entry;
+    entry.component = target;
+    entry.bound = true;
+    if (target != nullptr) {
+        entry.target = target->weak_from_this();
+    }
+    return entry;
 }
 
 }  // namespace engine

@@ -92,6 +92,15 @@ void RaiseChannel(benchmark::State& state, bool perSender) {
     ReportAllocations(state, allocations);
 }
 
+// The delivery alone, with one record raised again and again.
+void BM_ChannelRaiseOnly(benchmark::State& state) {
+    Wiring wiring(static_cast<int>(state.range(0)), false);
+    auto record = std::make_shared<Event::GameEventArgs>(&wiring.sender, 1.0f);
+    for (auto _ : state) {
+        wiring.channel->Raise(record);
+    }
+}
+
 void BM_ChannelAllSenders(benchmark::State& state) {
     RaiseChannel(state, false);
 }
@@ -99,12 +108,28 @@ void BM_ChannelPerSender(benchmark::State& state) {
     RaiseChannel(state, true);
 }
 
-void BM_Signals2(benchmark::State& state) {
-    Wiring wiring(static_cast<int>(state.range(0)), false);
-    boost::signals2::signal<void(const Event::GameEventArgsPtr&)> signal;
+using Signal = boost::signals2::signal<void(const Event::GameEventArgsPtr&)>;
+
+void Connect(Signal& signal, const Wiring& wiring) {
     for (Sum* sum : wiring.sums) {
         signal.connect([sum](const Event::GameEventArgsPtr& eventArgs) { sum->Add(eventArgs); });
     }
+}
+
+void BM_Signals2EmitOnly(benchmark::State& state) {
+    Wiring wiring(static_cast<int>(state.range(0)), false);
+    Signal signal;
+    Connect(signal, wiring);
+    auto record = std::make_shared<Event::GameEventArgs>(&wiring.sender, 1.0f);
+    for (auto _ : state) {
+        signal(record);
+    }
+}
+
+void BM_Signals2(benchmark::State& state) {
+    Wiring wiring(static_cast<int>(state.range(0)), false);
+    Signal signal;
+    Connect(signal, wiring);
     allocations = 0;
     for (auto _ : state) {
         auto record = std::make_shared<Event::GameEventArgs>(&wiring.sender, 1.0f);
@@ -120,3 +145,5 @@ void BM_Signals2(benchmark::State& state) {
 BENCHMARK(BM_ChannelAllSenders)->Arg(0)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_ChannelPerSender)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_Signals2)->Arg(0)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_ChannelRaiseOnly)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_Signals2EmitOnly)->Arg(1)->Arg(10)->Arg(100);

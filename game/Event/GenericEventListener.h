@@ -16,7 +16,7 @@ namespace Event {
 // Hears one channel while enabled, for all senders or for its own object only, and passes each
 // record to the handlers bound in `Response`.
 template <class T>
-class GenericEventListener : public engine::Component, public IEventListener<T> {
+class GenericEventListener : public IEventListener<T>, public engine::Component {
 public:
     using Channel = GenericEvent<T>;
 
@@ -25,9 +25,8 @@ public:
     engine::ResponseList<const std::shared_ptr<T>&> Response;
 
     void OnEventRaised(const std::shared_ptr<T>& eventArgs) override {
-        if (Event && Event->Debug) {
-            engine::Log::Info(
-                fmt::format("{0} responding to {1} event", sceneObject().name(), Event->name()));
+        if (Event && Event->Debug) [[unlikely]] {
+            LogResponding();
         }
         Response.Invoke(eventArgs);
     }
@@ -68,6 +67,12 @@ protected:
     }
 
 private:
+    // Kept out of the raise path, which runs many times a frame.
+    [[gnu::cold, gnu::noinline]] void LogResponding() const {
+        engine::Log::Info(
+            fmt::format("{0} responding to {1} event", sceneObject().name(), Event->name()));
+    }
+
     std::shared_ptr<Channel> registeredWith_;
     bool registeredPerSender_ = false;
 };

@@ -110,26 +110,40 @@ void BM_ChannelPerSender(benchmark::State& state) {
 
 using Signal = boost::signals2::signal<void(const Event::GameEventArgsPtr&)>;
 
-void Connect(Signal& signal, const Wiring& wiring) {
+// With `tracked`, each slot follows its handler's life as our response lists do: a slot whose
+// component is gone is not called.
+void Connect(Signal& signal, const Wiring& wiring, bool tracked) {
     for (Sum* sum : wiring.sums) {
-        signal.connect([sum](const Event::GameEventArgsPtr& eventArgs) { sum->Add(eventArgs); });
+        Signal::slot_type slot(
+            [sum](const Event::GameEventArgsPtr& eventArgs) { sum->Add(eventArgs); });
+        if (tracked) {
+            slot.track_foreign(sum->weak_from_this());
+        }
+        signal.connect(slot);
     }
 }
 
-void BM_Signals2EmitOnly(benchmark::State& state) {
+void Signals2EmitOnly(benchmark::State& state, bool tracked) {
     Wiring wiring(static_cast<int>(state.range(0)), false);
     Signal signal;
-    Connect(signal, wiring);
+    Connect(signal, wiring, tracked);
     auto record = std::make_shared<Event::GameEventArgs>(&wiring.sender, 1.0f);
     for (auto _ : state) {
         signal(record);
     }
 }
 
-void BM_Signals2(benchmark::State& state) {
+void BM_Signals2EmitOnly(benchmark::State& state) {
+    Signals2EmitOnly(state, false);
+}
+void BM_Signals2TrackedEmitOnly(benchmark::State& state) {
+    Signals2EmitOnly(state, true);
+}
+
+void Signals2(benchmark::State& state, bool tracked) {
     Wiring wiring(static_cast<int>(state.range(0)), false);
     Signal signal;
-    Connect(signal, wiring);
+    Connect(signal, wiring, tracked);
     allocations = 0;
     for (auto _ : state) {
         auto record = std::make_shared<Event::GameEventArgs>(&wiring.sender, 1.0f);
@@ -140,10 +154,19 @@ void BM_Signals2(benchmark::State& state) {
     ReportAllocations(state, allocations);
 }
 
+void BM_Signals2(benchmark::State& state) {
+    Signals2(state, false);
+}
+void BM_Signals2Tracked(benchmark::State& state) {
+    Signals2(state, true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ChannelAllSenders)->Arg(0)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_ChannelPerSender)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_Signals2)->Arg(0)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_Signals2Tracked)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_ChannelRaiseOnly)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_Signals2EmitOnly)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_Signals2TrackedEmitOnly)->Arg(1)->Arg(10)->Arg(100);

@@ -1,7 +1,7 @@
 #include "content/AlienTemplates.h"
 
 #include "content/Bindings.h"
-#include "content/Bodies.h"
+#include "content/Collisions.h"
 #include "content/GameAssets.h"
 #include "content/Listen.h"
 #include "content/Tuning.h"
@@ -9,7 +9,6 @@
 #include "engine/render/Sprite.h"
 #include "game/Core/Alien.h"
 #include "game/Core/AlienShootingController.h"
-#include "game/Core/CollisionComponent.h"
 #include "game/Core/HealthComponent.h"
 #include "game/Core/InstantiateComponent.h"
 #include "game/Core/WeaponComponent.h"
@@ -57,17 +56,13 @@ void BuildAlien(engine::SceneObject& o, const AlienKind& kind,
     auto& alien = o.AddComponent<Core::Alien>();
     alien.SpawnableCreatedEvent = assets.alienCreated;
     alien.SpawnableDestroyedEvent = assets.alienDestroyed;
-    auto& routing = o.AddComponent<Core::CollisionComponent>();
-    routing.CollisionType = assets.alienClass;
-    routing.CollidesWith = {assets.playerProjectileClass};
-    routing.ObjectHitEvent = assets.alienHit;
     auto& health = o.AddComponent<Core::HealthComponent>();
     health.MaxHealth = 1;
     health.ObjectDiedEvent = assets.alienDied;
     auto& remains = o.AddComponent<Core::InstantiateComponent>();
     remains.template_ = explosion;
 
-    auto& hits = ListenToHits(o, assets.alienHit);
+    auto& hits = RouteHits(o, assets.alienClass, {assets.playerProjectileClass}, assets.alienHit);
     hits.Response.Add(&health, bind::DecreaseHealth);
     hits.Response.Add(&alien, &Core::Alien::HandleCollision);
     auto& death = Listen(o, assets.alienDied, true);

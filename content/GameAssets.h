@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "game/Core/CollisionType.h"
@@ -13,7 +14,18 @@ namespace content {
 
 // The shared assets of the game: channels, controllers and collision classes. Made once and kept
 // for the whole run, as authored assets are; each scene that uses them runs their load hooks.
-struct GameAssets {
+class GameAssets {
+    // Every asset below, in the order made; declared first so that it exists when they are.
+    std::vector<std::shared_ptr<engine::Asset>> all_;
+
+    template <class T>
+    std::shared_ptr<T> Make(const char* name) {
+        auto asset = std::make_shared<T>(name);
+        all_.push_back(asset);
+        return asset;
+    }
+
+public:
     using Channel = std::shared_ptr<Event::GameEvent>;
     using HitChannel = std::shared_ptr<Event::CollisionEvent>;
     using Class = std::shared_ptr<Core::CollisionType>;
@@ -24,44 +36,37 @@ struct GameAssets {
     void UseIn(engine::Scene& scene) const;
 
     // The formation and its waves.
-    Channel alienCreated = Make("AlienCreated");
-    Channel alienDestroyed = Make("AlienDestroyed");
-    Channel spawnStarted = Make("SpawnStarted");
-    Channel spawnDone = Make("SpawnDone");
-    Channel alienMovedDown = Make("AlienMovedDown");
-    HitChannel alienHit = MakeHit("AlienHit");
-    Channel alienDied = Make("AlienDied");
+    Channel alienCreated = Make<Event::GameEvent>("AlienCreated");
+    Channel alienDestroyed = Make<Event::GameEvent>("AlienDestroyed");
+    Channel spawnStarted = Make<Event::GameEvent>("SpawnStarted");
+    Channel spawnDone = Make<Event::GameEvent>("SpawnDone");
+    Channel alienMovedDown = Make<Event::GameEvent>("AlienMovedDown");
+    HitChannel alienHit = Make<Event::CollisionEvent>("AlienHit");
+    Channel alienDied = Make<Event::GameEvent>("AlienDied");
     std::shared_ptr<Core::MockMovementController> alienMovement =
-        std::make_shared<Core::MockMovementController>("AlienMovement");
+        Make<Core::MockMovementController>("AlienMovement");
 
     // The ship.
-    Channel shipMoved = Make("ShipMoved");
-    Channel shipWeaponFired = Make("ShipWeaponFired");
-    HitChannel shipHit = MakeHit("ShipHit");
-    Channel shipHealthChanged = Make("ShipHealthChanged");
-    Channel shipDied = Make("ShipDied");
+    Channel shipMoved = Make<Event::GameEvent>("ShipMoved");
+    Channel shipWeaponFired = Make<Event::GameEvent>("ShipWeaponFired");
+    HitChannel shipHit = Make<Event::CollisionEvent>("ShipHit");
+    Channel shipHealthChanged = Make<Event::GameEvent>("ShipHealthChanged");
+    Channel shipDied = Make<Event::GameEvent>("ShipDied");
     std::shared_ptr<Core::DesktopMovementController> shipSteering =
-        std::make_shared<Core::DesktopMovementController>("ShipSteering");
+        Make<Core::DesktopMovementController>("ShipSteering");
 
     // Shots and their remains.
-    Channel projectileCreated = Make("ProjectileCreated");
-    Channel projectileDestroyed = Make("ProjectileDestroyed");
-    HitChannel projectileHit = MakeHit("ProjectileHit");
-    Channel enemyProjectileMoved = Make("EnemyProjectileMoved");
+    Channel projectileCreated = Make<Event::GameEvent>("ProjectileCreated");
+    Channel projectileDestroyed = Make<Event::GameEvent>("ProjectileDestroyed");
+    HitChannel projectileHit = Make<Event::CollisionEvent>("ProjectileHit");
+    Channel enemyProjectileMoved = Make<Event::GameEvent>("EnemyProjectileMoved");
 
-    Channel gameOver = Make("GameOver");
+    Channel gameOver = Make<Event::GameEvent>("GameOver");
 
-    Class shipClass = MakeClass("Ship");
-    Class alienClass = MakeClass("Alien");
-    Class playerProjectileClass = MakeClass("PlayerProjectile");
-    Class enemyProjectileClass = MakeClass("EnemyProjectile");
-
-private:
-    static Channel Make(const char* name) { return std::make_shared<Event::GameEvent>(name); }
-    static HitChannel MakeHit(const char* name) {
-        return std::make_shared<Event::CollisionEvent>(name);
-    }
-    static Class MakeClass(const char* name) { return std::make_shared<Core::CollisionType>(name); }
+    Class shipClass = Make<Core::CollisionType>("Ship");
+    Class alienClass = Make<Core::CollisionType>("Alien");
+    Class playerProjectileClass = Make<Core::CollisionType>("PlayerProjectile");
+    Class enemyProjectileClass = Make<Core::CollisionType>("EnemyProjectile");
 };
 
 }  // namespace content

@@ -1,13 +1,12 @@
 #include "content/ShipBuilder.h"
 
 #include "content/Bindings.h"
-#include "content/Bodies.h"
+#include "content/Collisions.h"
 #include "content/GameAssets.h"
 #include "content/Listen.h"
 #include "content/Templates.h"
 #include "content/Tuning.h"
 #include "engine/render/Sprite.h"
-#include "game/Core/CollisionComponent.h"
 #include "game/Core/DisableComponent.h"
 #include "game/Core/HealthComponent.h"
 #include "game/Core/KeyboardShootingController.h"
@@ -66,11 +65,8 @@ SceneObject& BuildShip(engine::Scene& scene, std::shared_ptr<Core::MovementContr
     health.MaxHealth = tuning::kShipLives;
     health.HealthChangedEvent = assets.shipHealthChanged;
     health.ObjectDiedEvent = assets.shipDied;
-    auto& routing = ship.AddComponent<Core::CollisionComponent>();
-    routing.CollisionType = assets.shipClass;
-    routing.CollidesWith = {assets.enemyProjectileClass};
-    routing.ObjectHitEvent = assets.shipHit;
-    ListenToHits(ship, assets.shipHit).Response.Add(&health, bind::DecreaseHealth);
+    RouteHits(ship, assets.shipClass, {assets.enemyProjectileClass}, assets.shipHit)
+        .Response.Add(&health, bind::DecreaseHealth);
     BuildWeapon(scene, ship);
     return ship;
 }

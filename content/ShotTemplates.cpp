@@ -1,15 +1,13 @@
 #include "content/ShotTemplates.h"
 
 #include "content/Bindings.h"
-#include "content/Bodies.h"
+#include "content/Collisions.h"
 #include "content/GameAssets.h"
-#include "content/Listen.h"
 #include "content/Tuning.h"
 #include "engine/platform/AudioAssets.h"
 #include "engine/platform/AudioClip.h"
 #include "engine/platform/AudioSource.h"
 #include "engine/render/Sprite.h"
-#include "game/Core/CollisionComponent.h"
 #include "game/Core/DestroyByBoundary.h"
 #include "game/Core/DestroyByTime.h"
 #include "game/Core/Explosion.h"
@@ -39,12 +37,8 @@ Core::Projectile& BuildShot(engine::SceneObject& o, const ShotLook& look, float 
     projectile.SpawnableDestroyedEvent = assets.projectileDestroyed;
     auto& motion = o.AddComponent<Core::LinearMotionComponent>();
     motion.Speed = {0, speed, 0};
-    auto& routing = o.AddComponent<Core::CollisionComponent>();
-    routing.CollisionType = own;
-    routing.CollidesWith = std::move(collidesWith);
-    routing.ObjectHitEvent = assets.projectileHit;
     o.AddComponent<Core::DestroyByBoundary>();
-    ListenToHits(o, assets.projectileHit)
+    RouteHits(o, own, std::move(collidesWith), assets.projectileHit)
         .Response.Add(static_cast<Core::Spawnable*>(&projectile), bind::Destroy);
     return projectile;
 }

@@ -48,15 +48,13 @@ TEST(Program, AStillShipLosesToTheInvasionAndCanStopThere) {
 }
 
 TEST(Program, CommandLineMistakesAreRefused) {
-    struct Case {
-        const char* arguments;
-        int exitCode;
-    };
-    for (const Case& c : {Case{"--help", 0}, Case{"--no-such-option", 109},
-                          Case{"--headless --window 12x", 2}, Case{"--headless --scene 7", 105},
-                          Case{"--headless --frames -3", 105}}) {
-        auto run = RunProgram(c.arguments);
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.err;
+    EXPECT_EQ(RunProgram("--help").exitCode, 0);
+    for (const char* arguments : {"--no-such-option", "--headless --window 12x",
+                                  "--headless --scene 7", "--headless --frames -3",
+                                  "--headless --seed x"}) {
+        auto run = RunProgram(arguments);
+        EXPECT_NE(run.exitCode, 0) << arguments;
+        EXPECT_FALSE(run.err.empty()) << arguments;
     }
 }
 

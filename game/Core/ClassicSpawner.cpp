@@ -103,9 +103,12 @@ bool ClassicSpawner::CreateAliens(const std::vector<int>& tokens,
             slot->column = j;
             alien.SetParent(AlienParent.get(), true);
             alien.SetActive(false);
-            if (auto* gun = alien.GetComponentInChildren<AlienShootingController>(true)) {
-                gun->Probability = AlienShootProbability;
+            auto* gun = alien.GetComponentInChildren<AlienShootingController>(true);
+            if (gun == nullptr) {
+                Fail(fmt::format("alien kind {} carries no AlienShootingController", kind));
+                return false;
             }
+            gun->Probability = AlienShootProbability;
             aliens.emplace_back(&alien);
         }
     }

@@ -246,6 +246,31 @@ INSTANTIATE_TEST_SUITE_P(BadPatterns, ClassicSpawnerFailure,
                                            FailureCase{"NoPattern", {}, 2, 0}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(ClassicSpawnerTest, AlienKindWithoutGunStopsTheRequest) {
+    templates.push_back(std::make_shared<engine::Template>("Unarmed", [this](SceneObject& o) {
+        auto& alien = o.AddComponent<Core::Alien>();
+        alien.SpawnableCreatedEvent = created;
+        alien.SpawnableDestroyedEvent = destroyed;
+    }));
+    auto& doneCount = Listen(done);
+    auto& spawner = MakeSpawner({"0,3"}, 2, 2);
+    std::size_t before = engine.scene().objects().size();
+
+    spawner.SpawnAliens();
+
+    EXPECT_EQ(log.count(engine::LogKind::Error), 1);
+    EXPECT_TRUE(log.contains("AlienShootingController"));
+    EXPECT_TRUE(strategy->calls.empty());
+    EXPECT_EQ(doneCount.raises, 0);
+    // The armed alien with its gun, and the unarmed one, both left inactive.
+    EXPECT_EQ(engine.scene().objects().size() - before, 3u);
+    for (auto& o : engine.scene().objects()) {
+        if (o->GetComponent<Core::Alien>() != nullptr) {
+            EXPECT_FALSE(o->activeSelf());
+        }
+    }
+}
+
 TEST_F(ClassicSpawnerTest, ErrorLineNamesThePatternAndTheToken) {
     auto& spawner = MakeSpawner({"0, 1, two"}, 3, 1);
     spawner.SpawnAliens();

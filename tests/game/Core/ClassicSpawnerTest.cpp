@@ -182,25 +182,29 @@ TEST_F(ClassicSpawnerTest, RaisesStartedThenDoneWhenTheStrategyFinishes) {
     EXPECT_EQ(doneCount.raises, 1);
 }
 
+// With a single strategy the strategy is still drawn, so the effect is always the second draw.
 TEST_F(ClassicSpawnerTest, DrawsTheStrategyThenTheEffectFromItsOwnGenerator) {
-    engine::Random::SetGlobalSeed(99);
-    engine::RandomGenerator twin;
-    engine::Random::SetGlobalSeed(99);
-    auto& spawner = MakeSpawner({"0"}, 1, 1);
-    SceneObject& host = spawner.sceneObject();
-    auto* second = &Create("Strategy2", &host).AddComponent<RecordingStrategy>();
-    std::vector<InertEffect*> effects{effect, &Create("E2", &host).AddComponent<InertEffect>(),
-                                      &Create("E3", &host).AddComponent<InertEffect>()};
-    std::vector<RecordingStrategy*> strategies{strategy, second};
-    for (int wave = 0; wave < 8; ++wave) {
-        int s = twin.Next(0, 2);
-        int e = twin.Next(0, 3);
-        std::size_t before = strategies[static_cast<std::size_t>(s)]->calls.size();
-        spawner.SpawnAliens();
-        ASSERT_EQ(strategies[static_cast<std::size_t>(s)]->calls.size(), before + 1) << wave;
-        EXPECT_EQ(strategies[static_cast<std::size_t>(s)]->calls.back().effect.tryGet(),
-                  effects[static_cast<std::size_t>(e)])
-            << wave;
+    for (int strategyCount : {1, 2}) {
+        engine::Random::SetGlobalSeed(99);
+        engine::RandomGenerator twin;
+        engine::Random::SetGlobalSeed(99);
+        auto& spawner = MakeSpawner({"0"}, 1, 1);
+        SceneObject& host = spawner.sceneObject();
+        std::vector<RecordingStrategy*> strategies{strategy};
+        if (strategyCount == 2) {
+            strategies.push_back(&Create("Strategy2", &host).AddComponent<RecordingStrategy>());
+        }
+        std::vector<InertEffect*> effects{effect, &Create("E2", &host).AddComponent<InertEffect>(),
+                                          &Create("E3", &host).AddComponent<InertEffect>()};
+        for (int wave = 0; wave < 8; ++wave) {
+            auto s = static_cast<std::size_t>(twin.Next(0, strategyCount));
+            auto e = static_cast<std::size_t>(twin.Next(0, 3));
+            std::size_t before = strategies[s]->calls.size();
+            spawner.SpawnAliens();
+            ASSERT_EQ(strategies[s]->calls.size(), before + 1) << strategyCount << " " << wave;
+            EXPECT_EQ(strategies[s]->calls.back().effect.tryGet(), effects[e])
+                << strategyCount << " " << wave;
+        }
     }
 }
 

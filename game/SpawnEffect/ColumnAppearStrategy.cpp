@@ -1,5 +1,6 @@
 #include "game/SpawnEffect/ColumnAppearStrategy.h"
 
+#include "engine/core/Required.h"
 #include "game/Core/Alien.h"
 
 namespace SpawnEffect {
@@ -11,7 +12,8 @@ AppearStrategy::AlienList ColumnAppearStrategy::BuildOrder(AlienList aliens) {
     std::vector<double> keys;
     keys.reserve(aliens.size());
     for (const auto& alien : aliens) {
-        const auto& slot = *alien->GetComponent<Core::Alien>();
+        const auto& slot = engine::Required(engine::Ref(alien->GetComponent<Core::Alien>()),
+                                            "the alien's Alien component");
         keys.push_back(slot.column * 5 + (4 - slot.row));
     }
     return SortedByKeys(aliens, keys);

@@ -1,5 +1,6 @@
 #include "game/SpawnEffect/FadeInAppearEffect.h"
 
+#include "engine/core/Required.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "game/Core/Alien.h"
@@ -27,7 +28,9 @@ engine::Sequence FadeInAppearEffect::Apply(engine::Ref<engine::SceneObject> alie
             co_return;
         }
     }
-    sprite->color = alien->GetComponent<Core::Alien>()->CurrentBaseColor;
+    sprite->color = engine::Required(engine::Ref(alien->GetComponent<Core::Alien>()),
+                                     "the alien's Alien component")
+                        .CurrentBaseColor;
     doneCallback();
 }
 

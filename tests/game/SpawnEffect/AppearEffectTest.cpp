@@ -122,6 +122,7 @@ TEST_P(EachEffect, AnAlienDestroyedWhileItAppearsIsReportedOnceAndLeftAlone) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(engine.runningSequenceCount(), 0u);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
+    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 TEST_P(EachEffect, AnAlienGoneBeforeItsTurnIsReportedAtOnce) {
@@ -133,6 +134,7 @@ TEST_P(EachEffect, AnAlienGoneBeforeItsTurnIsReportedAtOnce) {
     Steps(40);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
+    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 TEST_P(EachEffect, NothingHappensUntilTheSequenceStarts) {
@@ -171,6 +173,19 @@ TEST_F(AppearEffectTest, FadeStartsTransparentAndReachesFullAlphaBeforeTheBaseCo
     Steps(1);
     EXPECT_EQ(SpriteColor(alien), base);
     EXPECT_EQ(calls, 1);
+}
+
+// The final colour comes from the Alien component: an object without one is an authoring error,
+// reported in the log rather than a crash.
+TEST_F(AppearEffectTest, FadeOfAnObjectWithoutAnAlienIsReported) {
+    auto& effect = AddEffect<SpawnEffect::FadeInAppearEffect>();
+    auto& object = Create("NotAnAlien");
+    object.SetActive(false);
+    object.AddComponent<engine::Sprite>();
+    Run(effect, object, 0);
+    EXPECT_EQ(log.count(engine::LogKind::Exception), 1);
+    EXPECT_TRUE(log.contains("Alien component"));
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(AppearEffectTest, FlyInStartsExactlyThreeUnitsAwayAtZeroSize) {

@@ -201,6 +201,7 @@ TEST_P(EachStrategy, AnAlienShotWhileItAppearsStillCompletesTheWave) {
     Steps(40);
     EXPECT_EQ(wavesDone, 1);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
+    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 TEST_P(EachStrategy, AWaveWhoseEffectIsGoneStillCompletes) {
@@ -211,6 +212,7 @@ TEST_P(EachStrategy, AWaveWhoseEffectIsGoneStillCompletes) {
     Steps(40);
     EXPECT_EQ(wavesDone, 1);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
+    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 TEST_P(EachStrategy, AStrategyRemovedMidWaveEndsItsSequenceQuietly) {
@@ -222,6 +224,7 @@ TEST_P(EachStrategy, AStrategyRemovedMidWaveEndsItsSequenceQuietly) {
     EXPECT_EQ(wavesDone, 0);
     EXPECT_EQ(engine.runningSequenceCount(), 0u);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
+    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 TEST_F(AppearStrategyTest, ColumnGoesColumnByColumnFromTheBottomRow) {
@@ -247,6 +250,21 @@ TEST_F(AppearStrategyTest, ColumnWithFewerRowsKeepsItsOrderAndShowsEveryAlien) {
     }
     EXPECT_EQ(HandedOutSlots(), expected);
     EXPECT_EQ(wavesDone, 1);
+}
+
+// The order comes from the Alien components: an object without one is an authoring error,
+// reported in the log rather than a crash, and nothing of that wave appears.
+TEST_F(AppearStrategyTest, ColumnReportsAnObjectWithoutAnAlien) {
+    AlienList aliens = Grid(1, 2);
+    auto& stray = Create("NotAnAlien");
+    stray.SetActive(false);
+    aliens.emplace_back(&stray);
+    Emerge(AddStrategy<SpawnEffect::ColumnAppearStrategy>(), aliens, 3.0f / 16);
+    Steps(20);
+    EXPECT_EQ(log.count(engine::LogKind::Exception), 1);
+    EXPECT_TRUE(log.contains("Alien component"));
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(wavesDone, 0);
 }
 
 TEST_F(AppearStrategyTest, ClassicKeepsTheListOrder) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "CombatRecorder.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -13,6 +12,7 @@
 #include "game/Core/CollisionComponent.h"
 #include "game/Core/CollisionType.h"
 #include "game/Event/CollisionEvent.h"
+#include "support/CombatRecorder.h"
 #include "support/EngineFixture.h"
 
 namespace {

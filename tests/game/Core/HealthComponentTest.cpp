@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "CombatRecorder.h"
 #include "engine/core/Time.h"
 #include "game/Core/CollisionComponent.h"
 #include "game/Core/CollisionType.h"
@@ -13,6 +12,7 @@
 #include "game/Event/GameEvent.h"
 #include "game/Event/ObjectHitEventListener.h"
 #include "game/Event/Records.h"
+#include "support/CombatRecorder.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "CombatRecorder.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
@@ -14,6 +13,7 @@
 #include "game/Core/WeaponComponent.h"
 #include "game/Event/GameEvent.h"
 #include "game/Event/GameEventListener.h"
+#include "support/CombatRecorder.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -150,9 +150,14 @@ bool AlienController::SortIntoRows(std::array<AlienList, kRows>& enemiesByRow) c
 }
 
 void AlienController::MoveDestroyByTimeObjects(engine::Vec3 delta) {
+    // The timers of one object come one after another; an object with two still moves once.
+    const engine::SceneObject* previous = nullptr;
     for (DestroyByTime* timed : sceneObject().GetComponentsInChildren<DestroyByTime>(false)) {
         engine::SceneObject& object = timed->sceneObject();
-        object.setPosition(object.position() + delta);
+        if (&object != previous) {
+            object.setPosition(object.position() + delta);
+        }
+        previous = &object;
     }
 }
 

@@ -95,10 +95,12 @@ protected:
     }
 
     // A timed object riding along with the formation, which lives far longer than any test.
-    SceneObject& AddProbe(SceneObject* parent) {
+    SceneObject& AddProbe(SceneObject* parent, int timers = 1) {
         SceneObject& probe = Create("Probe", parent);
         probe.SetActive(false);
-        probe.AddComponent<Core::DestroyByTime>().timeToDestroy = 1e6f;
+        for (int i = 0; i < timers; ++i) {
+            probe.AddComponent<Core::DestroyByTime>().timeToDestroy = 1e6f;
+        }
         probe.SetActive(true);
         return probe;
     }
@@ -519,6 +521,7 @@ TEST_P(AlienOutOfGridTest, StallsOnlyTheStepThatSortsByIt) {
     }
     EXPECT_EQ(directions, expected);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
+    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, AlienOutOfGridTest,
@@ -548,16 +551,24 @@ TEST_F(AlienControllerTest, TimedObjectsBelowTheFormationMoveOnlySideways) {
     rightLimit.setPosition({2.9f, 0, 0});
     SceneObject& nested = Create("Nested", &formation);
     SceneObject& below = AddProbe(&nested);
+    // An object with two timers is still one object and moves once.
+    SceneObject& twoTimers = AddProbe(&formation, 2);
     SceneObject& outside = AddProbe(nullptr);
     StartWave();
     for (Step step : {Step::Right, Step::Down, Step::Left}) {
-        Vec3 before = below.position();
+        std::vector<SceneObject*> probes{&below, &twoTimers};
+        std::vector<Vec3> before;
+        for (SceneObject* probe : probes) {
+            before.push_back(probe->position());
+        }
         StepTrace trace = RunStep(*row[0]);
-        Vec3 moved = below.position() - before;
-        EXPECT_NEAR(moved.x, trace.displacement.x, kEps);
-        EXPECT_EQ(moved.y, 0);
-        if (step == Step::Down) {
-            EXPECT_EQ(moved.x, 0);
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            Vec3 moved = probes[i]->position() - before[i];
+            EXPECT_NEAR(moved.x, trace.displacement.x, kEps) << "probe " << i;
+            EXPECT_EQ(moved.y, 0);
+            if (step == Step::Down) {
+                EXPECT_EQ(moved.x, 0);
+            }
         }
     }
     EXPECT_EQ(outside.position(), Vec3{});

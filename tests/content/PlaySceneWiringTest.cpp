@@ -2,6 +2,8 @@
 // meant to, and what a hit or a death removes is removed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -67,8 +69,9 @@ protected:
         return &engine.Instantiate(*shot, where, engine::Quat::Identity());
     }
 
-    // The first wave, once every alien of it has appeared.
-    std::vector<Core::Alien*> WaveInPlace() {
+    // An alien of the first wave once it stands in place, the one farthest from the ship's line
+    // of fire, so that only the test's shot reaches it.
+    SceneObject& AlienOutOfTheShipsFire() {
         Recorder spawnDone{assets.spawnDone};
         for (int i = 0; i < 1000 && spawnDone.records.empty(); ++i) {
             Frames(1);
@@ -78,15 +81,21 @@ protected:
         if (spawnDone.records.empty() || aliens.empty()) {
             throw std::runtime_error("the first wave never stood in place");
         }
-        return aliens;
+        auto sideways = [&](const Core::Alien* alien) {
+            return std::abs(alien->sceneObject().position().x - Ship().position().x);
+        };
+        return (*std::max_element(aliens.begin(), aliens.end(),
+                                  [&](auto* a, auto* b) { return sideways(a) < sideways(b); }))
+            ->sceneObject();
     }
 
-    int ExplosionsAt(engine::Vec3 where) {
+    // The formation carries explosions along sideways, a little in the frames after the death.
+    int ExplosionsNear(engine::Vec3 where) {
         int n = 0;
         for (const auto& object : engine.scene().objects()) {
             engine::Vec3 offset = object->position() - where;
             n += object->name() == "Explosion(Clone)" &&
-                 offset.x * offset.x + offset.y * offset.y < 1e-4f;
+                 offset.x * offset.x + offset.y * offset.y < 0.25f;
         }
         return n;
     }
@@ -180,7 +189,7 @@ TEST_F(PlaySceneWiring, ShotsMeetingInFlightRemoveEachOther) {
 }
 
 TEST_F(PlaySceneWiring, PlayerShotKillsAnAlienWhichLeavesAnExplosionAndIsDestroyed) {
-    SceneObject* target = &WaveInPlace().back()->sceneObject();
+    SceneObject* target = &AlienOutOfTheShipsFire();
     engine::Ref<SceneObject> alive = target;
     engine::Vec3 deathPlace{};
     // Counted while the records are raised: a dead sender cannot be told from another one later.
@@ -205,7 +214,7 @@ TEST_F(PlaySceneWiring, PlayerShotKillsAnAlienWhichLeavesAnExplosionAndIsDestroy
     EXPECT_FALSE(shot.exists());
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(destructions, 1);
-    EXPECT_EQ(ExplosionsAt(deathPlace), 1);
+    EXPECT_EQ(ExplosionsNear(deathPlace), 1);
 }
 
 struct LineCase {

@@ -3,6 +3,7 @@
 #include "Recorder.h"
 #include "engine/core/Template.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectNear.h"
 
 namespace {
 
@@ -12,11 +13,7 @@ using engine::Quat;
 using engine::SceneObject;
 using engine::Vec3;
 
-void ExpectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testing_support::ExpectNear;
 
 class TemplateTest : public core_test::RecordingFixture {
 protected:

@@ -12,6 +12,7 @@
 #include "game/Core/MovementComponent.h"
 #include "game/Core/SpaceShipMovementComponent.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectNear.h"
 
 namespace {
 
@@ -62,11 +63,7 @@ protected:
     RaiseLog raises{moved};
 };
 
-void ExpectAt(engine::Vec3 actual, engine::Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4);
-}
+using testing_support::ExpectNear;
 
 struct SteerCase {
     std::string name;
@@ -93,7 +90,7 @@ TEST_P(MoverSteering, OneSecondOfSteering) {
 
     Frames(kSecond);
 
-    ExpectAt(mover.sceneObject().position(), c.after);
+    ExpectNear(mover.sceneObject().position(), c.after);
     EXPECT_EQ(raises.size(), c.raises);
 }
 

@@ -10,6 +10,7 @@
 #include "game/SpawnEffect/FadeInAppearEffect.h"
 #include "game/SpawnEffect/FlyInAppearEffect.h"
 #include "game/SpawnEffect/ScaleAppearEffect.h"
+#include "support/ExpectNear.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ using appear_test::AppearFixture;
 using engine::Color;
 using engine::Vec3;
 using SpawnEffect::IAppearEffect;
+using testing_support::ExpectNear;
 
 const Vec3 kPlace{2, -1, 0.5f};
 const Vec3 kBaseScale{2, 3, 4};
@@ -44,12 +46,6 @@ protected:
 
     int calls = 0;
 };
-
-void ExpectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
 
 struct EffectCase {
     std::string name;
@@ -206,10 +202,10 @@ TEST_F(AppearEffectTest, FlyInIsAtFullSizeHalfwayAlongAtHalfTime) {
     Run(effect, alien, 1.0f);
     Vec3 start = alien.position();
     Steps(8);
-    ExpectNear(alien.localScale(), kBaseScale * 0.5f);
+    ExpectNear(alien.localScale(), kBaseScale * 0.5f, 1e-5f);
     Steps(8);
     EXPECT_EQ(alien.localScale(), kBaseScale);
-    ExpectNear(alien.position(), start + (kPlace - start) * 0.5f);
+    ExpectNear(alien.position(), start + (kPlace - start) * 0.5f, 1e-5f);
     Steps(15);
     EXPECT_EQ(alien.localScale(), kBaseScale);
     EXPECT_NEAR(DistanceFromPlace(alien), 3.0f / 32, 1e-5f);

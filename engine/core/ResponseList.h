@@ -46,7 +46,8 @@ public:
         };
         Push(std::move(entry));
     }
-    // Binds a method that takes nothing; the arguments are dropped.
+    // Binds a method that takes nothing; the arguments are dropped. An overloaded name whose
+    // overloads include one taking nothing binds that one: name the wanted overload by casting.
     template <class C>
     requires(sizeof...(Args) > 0) void Add(C* target, void (C::*method)()) {
         Add(target, Call([target, method](Args...) { (target->*method)(); }));

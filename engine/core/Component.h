@@ -22,7 +22,6 @@ public:
     void SetEnabled(bool enabled);
     // Enabled on an active object that is not being removed: its hooks run.
     bool isActiveAndEnabled() const { return live_; }
-    bool hasStarted() const { return started_; }
 
     // Runs the first advance of the sequence at once; it stops when stopped by its handle or when
     // this component is disabled or destroyed. Returns an empty handle when the component is

@@ -22,14 +22,11 @@ protected:
         manager->Spawner = &spawner->sceneObject();
         alien = &Create("Alien");
     }
-    void Created(int n) {
+    void Created(int n) { Tell(&Manager::AlienSpawnManager::OnAlienCreated, n); }
+    void Destroyed(int n) { Tell(&Manager::AlienSpawnManager::OnAlienDestroyed, n); }
+    void Tell(void (Manager::AlienSpawnManager::*handler)(const Event::GameEventArgsPtr&), int n) {
         for (int i = 0; i < n; ++i) {
-            manager->OnAlienCreated(Event::RecordNow(*alien));
-        }
-    }
-    void Destroyed(int n) {
-        for (int i = 0; i < n; ++i) {
-            manager->OnAlienDestroyed(Event::RecordNow(*alien));
+            (manager->*handler)(Event::RecordNow(*alien));
         }
     }
 

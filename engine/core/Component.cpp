@@ -37,9 +37,13 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
     return Engine::Get().StartSequence(*this, std::move(sequence));
 }
 
-void Component::StopSequence(SequenceHandle handle) { Engine::Get().StopSequence(handle); }
+void Component::StopSequence(SequenceHandle handle) {
+    Engine::Get().StopSequence(handle);
+}
 
-void Component::StopAllSequences() { Engine::Get().StopSequencesOf(*this); }
+void Component::StopAllSequences() {
+    Engine::Get().StopSequencesOf(*this);
+}
 
 std::string Component::Describe() const {
     std::string object = owner_ != nullptr ? owner_->name() : std::string("no object");

@@ -47,13 +47,17 @@ Engine& Engine::Get() {
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 void Engine::RegisterScene(int index, std::string name, SceneBuilder builder) {
     builders_[index] = {std::move(name), std::move(builder)};
 }
 
-void Engine::LoadScene(int index) { pendingLoad_ = index; }
+void Engine::LoadScene(int index) {
+    pendingLoad_ = index;
+}
 
 void Engine::LoadSceneNow(int index) {
     // Tearing the scene down under a running hook would free the hook's own component.
@@ -149,8 +153,8 @@ void Engine::Destroy(SceneObject& object, float delaySeconds) {
 }
 
 TimerHandle Engine::Invoke(float delaySeconds, std::function<void()> call, const Object* owner) {
-    Timer timer{nextTimerId_++, Time::timeAsDouble() + delaySeconds, std::move(call), {},
-                owner != nullptr};
+    Timer timer{
+        nextTimerId_++, Time::timeAsDouble() + delaySeconds, std::move(call), {}, owner != nullptr};
     if (owner != nullptr) {
         timer.owner = owner->weak_from_this();
     }
@@ -246,7 +250,9 @@ void Engine::UpdateComponents() {
     });
 }
 
-void Engine::Register(Component& component) { components_.push_back(&component); }
+void Engine::Register(Component& component) {
+    components_.push_back(&component);
+}
 
 SequenceHandle Engine::StartSequence(Component& owner, Sequence sequence) {
     if (!sequence.valid()) {
@@ -317,8 +323,8 @@ void Engine::StopSequencesOf(const Component& owner) {
 }
 
 std::size_t Engine::runningSequenceCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        sequences_.begin(), sequences_.end(), [](auto& s) { return s->handle && s->owner; }));
+    return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(),
+                                                  [](auto& s) { return s->handle && s->owner; }));
 }
 
 void Engine::ResumeSequences() {

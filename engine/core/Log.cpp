@@ -56,10 +56,18 @@ std::string StackTrace() {
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogKind::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogKind::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogKind::Error, text); }
-void Log::Exception(std::string_view text) { Write(LogKind::Exception, text); }
+void Log::Info(std::string_view text) {
+    Write(LogKind::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogKind::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogKind::Error, text);
+}
+void Log::Exception(std::string_view text) {
+    Write(LogKind::Exception, text);
+}
 
 void Log::Write(LogKind kind, std::string_view text) {
     LogState& state = State();
@@ -100,7 +108,9 @@ int Log::AddListener(Listener listener) {
     return handle;
 }
 
-void Log::RemoveListener(int handle) { State().listeners.erase(handle); }
+void Log::RemoveListener(int handle) {
+    State().listeners.erase(handle);
+}
 
 bool Log::SetFile(const std::string& path) {
     LogState& state = State();
@@ -116,10 +126,16 @@ bool Log::SetFile(const std::string& path) {
     return true;
 }
 
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
 
-int Log::ErrorCount() { return State().errors; }
+int Log::ErrorCount() {
+    return State().errors;
+}
 
-void Log::ResetCounts() { State().errors = 0; }
+void Log::ResetCounts() {
+    State().errors = 0;
+}
 
 }  // namespace engine

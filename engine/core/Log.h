@@ -12,8 +12,8 @@ enum class LogKind { Info, Warning, Error, Exception };
 // offered to the registered listeners with its text, a stack-trace text and its kind.
 class Log {
 public:
-    using Listener = std::function<void(const std::string& text, const std::string& stackTrace,
-                                        LogKind kind)>;
+    using Listener =
+        std::function<void(const std::string& text, const std::string& stackTrace, LogKind kind)>;
 
     static void Info(std::string_view text);
     static void Warning(std::string_view text);

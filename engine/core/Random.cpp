@@ -63,7 +63,9 @@ void Random::SetGlobalSeed(std::uint64_t value) {
     Engine().seed(static_cast<std::uint32_t>(SplitMix(value)));
 }
 
-std::optional<std::uint64_t> Random::globalSeed() { return seed; }
+std::optional<std::uint64_t> Random::globalSeed() {
+    return seed;
+}
 
 std::uint64_t Random::NextGeneratorSeed() {
     ++generatorsCreated;

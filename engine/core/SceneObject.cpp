@@ -11,7 +11,9 @@ namespace engine {
 namespace {
 
 // Division that leaves an axis alone when the parent has flattened it.
-float SafeDivide(float value, float by) { return by != 0 ? value / by : value; }
+float SafeDivide(float value, float by) {
+    return by != 0 ? value / by : value;
+}
 
 }  // namespace
 

@@ -7,6 +7,8 @@ void DestroyByTime::OnEnable() {
         timeToDestroy, [this] { engine::Engine::Get().Destroy(sceneObject()); }, this);
 }
 
-void DestroyByTime::OnDisable() { engine::Engine::Get().CancelInvoke(removal); }
+void DestroyByTime::OnDisable() {
+    engine::Engine::Get().CancelInvoke(removal);
+}
 
 }  // namespace Core

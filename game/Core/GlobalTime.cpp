@@ -4,8 +4,12 @@
 
 namespace Core {
 
-void GlobalTime::OnStart() { GTime = 0; }
+void GlobalTime::OnStart() {
+    GTime = 0;
+}
 
-void GlobalTime::Update() { GTime += engine::Time::deltaTime(); }
+void GlobalTime::Update() {
+    GTime += engine::Time::deltaTime();
+}
 
 }  // namespace Core

@@ -4,6 +4,8 @@
 
 namespace Core {
 
-void Meteor::DestroyMeteor() { engine::Engine::Get().Destroy(sceneObject()); }
+void Meteor::DestroyMeteor() {
+    engine::Engine::Get().Destroy(sceneObject());
+}
 
 }  // namespace Core

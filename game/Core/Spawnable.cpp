@@ -6,9 +6,13 @@
 
 namespace Core {
 
-void Spawnable::Destroy() { engine::Engine::Get().Destroy(sceneObject()); }
+void Spawnable::Destroy() {
+    engine::Engine::Get().Destroy(sceneObject());
+}
 
-void Spawnable::Destroy(float time) { engine::Engine::Get().Destroy(sceneObject(), time); }
+void Spawnable::Destroy(float time) {
+    engine::Engine::Get().Destroy(sceneObject(), time);
+}
 
 void Spawnable::OnStart() {
     engine::Required(SpawnableCreatedEvent, "SpawnableCreatedEvent")

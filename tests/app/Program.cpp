@@ -22,9 +22,9 @@ std::string ReadAll(const std::filesystem::path& path) {
 }  // namespace
 
 ProgramRun RunProgram(const std::string& arguments, const std::string& environment) {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("lastline-run-" + std::to_string(::getpid()) + "-" +
-                   std::to_string(std::rand()));
+    auto folder =
+        std::filesystem::temp_directory_path() /
+        ("lastline-run-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
     std::filesystem::create_directories(folder);
     std::string command = environment + " " + LASTLINE_BINARY + " " + arguments + " >" +
                           (folder / "out").string() + " 2>" + (folder / "err").string();

@@ -49,9 +49,9 @@ TEST(Program, AStillShipLosesToTheInvasionAndCanStopThere) {
 
 TEST(Program, CommandLineMistakesAreRefused) {
     EXPECT_EQ(RunProgram("--help").exitCode, 0);
-    for (const char* arguments : {"--no-such-option", "--headless --window 12x",
-                                  "--headless --scene 7", "--headless --frames -3",
-                                  "--headless --seed x"}) {
+    for (const char* arguments :
+         {"--no-such-option", "--headless --window 12x", "--headless --scene 7",
+          "--headless --frames -3", "--headless --seed x"}) {
         auto run = RunProgram(arguments);
         EXPECT_NE(run.exitCode, 0) << arguments;
         EXPECT_FALSE(run.err.empty()) << arguments;
@@ -88,10 +88,11 @@ TEST(Program, AWindowShowsTheShipAndTheAliens) {
     }
     auto prefix = std::filesystem::temp_directory_path() /
                   ("lastline-shot-" + std::to_string(::getpid()) + "-");
-    auto run = RunProgram("--seed 3 --autopilot --seconds 5 --window 1280x720 --screenshot-at 4 "
-                          "--screenshot-prefix " +
-                              prefix.string(),
-                          "SDL_AUDIODRIVER=dummy");
+    auto run = RunProgram(
+        "--seed 3 --autopilot --seconds 5 --window 1280x720 --screenshot-at 4 "
+        "--screenshot-prefix " +
+            prefix.string(),
+        "SDL_AUDIODRIVER=dummy");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::string shot = prefix.string() + "4s.png";
     SDL_Surface* image = IMG_Load(shot.c_str());

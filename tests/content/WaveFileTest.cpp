@@ -33,8 +33,7 @@ TEST(WaveFile, EveryShippedWaveFillsTheGridWithKnownKinds) {
 TEST(WaveFile, SkipsBlankLinesAndReportsAMissingFile) {
     auto path = std::filesystem::temp_directory_path() / "lastline-waves-test.txt";
     std::ofstream(path) << "0,1\n\n  \r\n2,2\r\n";
-    EXPECT_EQ(content::ReadWavePatterns(path.string()),
-              (std::vector<std::string>{"0,1", "2,2\r"}));
+    EXPECT_EQ(content::ReadWavePatterns(path.string()), (std::vector<std::string>{"0,1", "2,2\r"}));
     std::filesystem::remove(path);
 
     testing_support::LogCapture log;

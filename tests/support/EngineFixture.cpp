@@ -11,7 +11,9 @@ LogCapture::LogCapture() {
         });
 }
 
-LogCapture::~LogCapture() { engine::Log::RemoveListener(handle_); }
+LogCapture::~LogCapture() {
+    engine::Log::RemoveListener(handle_);
+}
 
 int LogCapture::count(engine::LogKind kind) const {
     return static_cast<int>(

@@ -119,8 +119,8 @@ TEST_F(GameOverControllerTest, DescentEndsTheGameAtOnceAndEveryFrameBelow) {
     Frames(50);
 
     ASSERT_FALSE(raises.raises.empty());
-    // Below the line from the 26th frame on (y = -4.01): the first raise comes in that frame, then one in
-    // every frame after it, with nothing remembered.
+    // Below the line from the 26th frame on (y = -4.01): the first raise comes in that frame, then
+    // one in every frame after it, with nothing remembered.
     EXPECT_EQ(raises.raises.front().frame, engine::Time::frameCount() - 24);
     EXPECT_EQ(raises.size(), 25u);
     EXPECT_LT(alien.position().y, kLine);

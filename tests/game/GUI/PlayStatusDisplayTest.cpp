@@ -35,8 +35,8 @@ TEST_F(PlayStatusDisplayTest, ShowsTheShipsLivesNeverBelowZero) {
         float health;
         const char* shown;
     };
-    for (const Case& c : {Case{2, "LIVES: 2"}, Case{5, "LIVES: 5"}, Case{0, "LIVES: 0"},
-                          Case{-1, "LIVES: 0"}}) {
+    for (const Case& c :
+         {Case{2, "LIVES: 2"}, Case{5, "LIVES: 5"}, Case{0, "LIVES: 0"}, Case{-1, "LIVES: 0"}}) {
         health->SetHealth(c.health);
         display->OnSpaceShipHealthChanged(Event::RecordNow(*ship));
         EXPECT_EQ(lives->text, c.shown);

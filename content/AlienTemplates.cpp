@@ -24,18 +24,15 @@ struct AlienKind {
 };
 
 constexpr AlienKind kKinds[] = {
-    {"Squid", "alien_squid", {1.0f, 0.45f, 0.9f, 1}},
-    {"Crab", "alien_crab", {0.3f, 1.0f, 1.0f, 1}},
-    {"Octopus", "alien_octopus", {0.55f, 1.0f, 0.35f, 1}},
+    {"Squid", "alien_squid", tuning::kSquidColor},
+    {"Crab", "alien_crab", tuning::kCrabColor},
+    {"Octopus", "alien_octopus", tuning::kOctopusColor},
 };
 
-constexpr engine::Vec2 kAlienSize{1.0f, 0.75f};
-
-// The gun hangs below the alien's outline, so its line-of-fire rays never start inside it.
 void BuildGun(engine::SceneObject& alien, const std::shared_ptr<engine::Template>& projectile) {
     const GameAssets& assets = GameAssets::Get();
     engine::SceneObject& gun = engine::Engine::Get().CreateObject("Gun", &alien);
-    gun.setLocalPosition({0, -0.55f, 0});
+    gun.setLocalPosition({0, tuning::kAlienGunY, 0});
     auto& trigger = gun.AddComponent<Core::AlienShootingController>();
     trigger.AttemptsPerSecond = tuning::kAlienAttemptsPerSecond;
     trigger.Delay = tuning::kAlienShotDelay;
@@ -51,13 +48,14 @@ void BuildAlien(engine::SceneObject& o, const AlienKind& kind,
                 const std::shared_ptr<engine::Template>& projectile,
                 const std::shared_ptr<engine::Template>& explosion) {
     const GameAssets& assets = GameAssets::Get();
-    o.AddComponent<engine::Sprite>(kind.texture, kAlienSize, 10).color = kind.color;
-    AddSensorBody(o, {0.9f, 0.65f});
+    o.AddComponent<engine::Sprite>(kind.texture, tuning::kAlienSize, tuning::kAlienOrder).color =
+        kind.color;
+    AddSensorBody(o, tuning::kAlienOutline);
     auto& alien = o.AddComponent<Core::Alien>();
     alien.SpawnableCreatedEvent = assets.alienCreated;
     alien.SpawnableDestroyedEvent = assets.alienDestroyed;
     auto& health = o.AddComponent<Core::HealthComponent>();
-    health.MaxHealth = 1;
+    health.MaxHealth = tuning::kAlienHealth;
     health.ObjectDiedEvent = assets.alienDied;
     auto& remains = o.AddComponent<Core::InstantiateComponent>();
     remains.template_ = explosion;

@@ -7,6 +7,7 @@
 #include "content/Tuning.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAnimation.h"
 #include "game/Core/Alien.h"
 #include "game/Core/AlienShootingController.h"
 #include "game/Core/HealthComponent.h"
@@ -24,9 +25,9 @@ struct AlienKind {
 };
 
 constexpr AlienKind kKinds[] = {
-    {"Squid", "alien_squid", tuning::kSquidColor},
-    {"Crab", "alien_crab", tuning::kCrabColor},
-    {"Octopus", "alien_octopus", tuning::kOctopusColor},
+    {"Glider", "alien_glider", tuning::kGliderColor},
+    {"Shard", "alien_shard", tuning::kShardColor},
+    {"Watcher", "alien_watcher", tuning::kWatcherColor},
 };
 
 void BuildGun(engine::SceneObject& alien, const std::shared_ptr<engine::Template>& projectile) {
@@ -50,6 +51,9 @@ void BuildAlien(engine::SceneObject& o, const AlienKind& kind,
     const GameAssets& assets = GameAssets::Get();
     o.AddComponent<engine::Sprite>(kind.texture, tuning::kAlienSize, tuning::kAlienOrder).color =
         kind.color;
+    auto& animation = o.AddComponent<engine::SpriteAnimation>();
+    animation.frames = tuning::kAlienFrames;
+    animation.secondsPerFrame = tuning::kAlienSecondsPerFrame;
     AddSensorBody(o, tuning::kAlienOutline);
     auto& alien = o.AddComponent<Core::Alien>();
     alien.SpawnableCreatedEvent = assets.alienCreated;

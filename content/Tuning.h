@@ -23,6 +23,10 @@ inline constexpr float kInvasionLineY = -5.0f;
 inline constexpr engine::Vec2 kAlienSize{1.0f, 0.75f};
 inline constexpr engine::Vec2 kAlienOutline{0.9f, 0.65f};
 inline constexpr float kAlienHealth = 1;
+// Every alien beats its wings, turns or glances in step with the others, about twice a
+// second: lively even while the formation waits to march, yet slow enough to read.
+inline constexpr int kAlienFrames = 2;
+inline constexpr float kAlienSecondsPerFrame = 0.5f;
 // The gun hangs below the alien's outline, so its line-of-fire rays never start inside it.
 inline constexpr float kAlienGunY = -0.55f;
 
@@ -72,9 +76,9 @@ inline constexpr int kExplosionOrder = 30;
 
 // Colours. The pictures are drawn in white and grey, so each kind of thing takes its colour
 // here; the field's marks are faint, so they never pass for something to shoot at.
-inline constexpr engine::Color kSquidColor{1.0f, 0.45f, 0.9f, 1};
-inline constexpr engine::Color kCrabColor{0.3f, 1.0f, 1.0f, 1};
-inline constexpr engine::Color kOctopusColor{0.55f, 1.0f, 0.35f, 1};
+inline constexpr engine::Color kGliderColor{1.0f, 0.45f, 0.9f, 1};
+inline constexpr engine::Color kShardColor{0.3f, 1.0f, 1.0f, 1};
+inline constexpr engine::Color kWatcherColor{0.55f, 1.0f, 0.35f, 1};
 inline constexpr engine::Color kShipColor{0.5f, 0.9f, 1, 1};
 inline constexpr engine::Color kPlayerProjectileColor{0.6f, 1, 0.6f, 1};
 inline constexpr engine::Color kEnemyProjectileColor{1, 0.55f, 0.3f, 1};

@@ -7,6 +7,7 @@
 #include "content/Tuning.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAnimation.h"
 #include "game/Core/Alien.h"
 #include "game/Core/AlienShootingController.h"
 #include "game/Core/HealthComponent.h"
@@ -24,18 +25,15 @@ struct AlienKind {
 };
 
 constexpr AlienKind kKinds[] = {
-    {"Squid", "alien_squid", {1.0f, 0.45f, 0.9f, 1}},
-    {"Crab", "alien_crab", {0.3f, 1.0f, 1.0f, 1}},
-    {"Octopus", "alien_octopus", {0.55f, 1.0f, 0.35f, 1}},
+    {"Glider", "alien_glider", tuning::kGliderColor},
+    {"Shard", "alien_shard", tuning::kShardColor},
+    {"Watcher", "alien_watcher", tuning::kWatcherColor},
 };
 
-constexpr engine::Vec2 kAlienSize{1.0f, 0.75f};
-
-// The gun hangs below the alien's outline, so its line-of-fire rays never start inside it.
 void BuildGun(engine::SceneObject& alien, const std::shared_ptr<engine::Template>& projectile) {
     const GameAssets& assets = GameAssets::Get();
     engine::SceneObject& gun = engine::Engine::Get().CreateObject("Gun", &alien);
-    gun.setLocalPosition({0, -0.55f, 0});
+    gun.setLocalPosition({0, tuning::kAlienGunY, 0});
     auto& trigger = gun.AddComponent<Core::AlienShootingController>();
     trigger.AttemptsPerSecond = tuning::kAlienAttemptsPerSecond;
     trigger.Delay = tuning::kAlienShotDelay;
@@ -51,13 +49,17 @@ void BuildAlien(engine::SceneObject& o, const AlienKind& kind,
                 const std::shared_ptr<engine::Template>& projectile,
                 const std::shared_ptr<engine::Template>& explosion) {
     const GameAssets& assets = GameAssets::Get();
-    o.AddComponent<engine::Sprite>(kind.texture, kAlienSize, 10).color = kind.color;
-    AddSensorBody(o, {0.9f, 0.65f});
+    o.AddComponent<engine::Sprite>(kind.texture, tuning::kAlienSize, tuning::kAlienOrder).color =
+        kind.color;
+    auto& animation = o.AddComponent<engine::SpriteAnimation>();
+    animation.frames = tuning::kAlienFrames;
+    animation.secondsPerFrame = tuning::kAlienSecondsPerFrame;
+    AddSensorBody(o, tuning::kAlienOutline);
     auto& alien = o.AddComponent<Core::Alien>();
     alien.SpawnableCreatedEvent = assets.alienCreated;
     alien.SpawnableDestroyedEvent = assets.alienDestroyed;
     auto& health = o.AddComponent<Core::HealthComponent>();
-    health.MaxHealth = 1;
+    health.MaxHealth = tuning::kAlienHealth;
     health.ObjectDiedEvent = assets.alienDied;
     auto& remains = o.AddComponent<Core::InstantiateComponent>();
     remains.template_ = explosion;

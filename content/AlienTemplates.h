@@ -7,7 +7,7 @@
 
 namespace content {
 
-// The three alien kinds, in the order the wave patterns name them: 0 squid, 1 crab, 2 octopus.
+// The three alien kinds, in the order the wave patterns name them: 0 glider, 1 shard, 2 watcher.
 // Each fires from a gun below its outline with the given projectile and leaves `explosion`.
 std::vector<std::shared_ptr<engine::Template>> MakeAlienTemplates(
     std::shared_ptr<engine::Template> projectile, std::shared_ptr<engine::Template> explosion);

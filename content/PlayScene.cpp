@@ -104,9 +104,9 @@ void BuildPlayArea(engine::Scene& scene) {
 void BuildGameOver(engine::Scene& scene) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& line = Marker(scene, "InvasionLine", {0, tuning::kInvasionLineY, 0});
-    auto& look =
-        line.AddComponent<engine::Sprite>("", engine::Vec2{2 * tuning::kAlienLimitX, 0.05f}, 1);
-    look.color = {1, 0.2f, 0.2f, 0.35f};
+    engine::Vec2 size{2 * tuning::kAlienLimitX, tuning::kInvasionLineThickness};
+    line.AddComponent<engine::Sprite>("", size, tuning::kInvasionLineOrder).color =
+        tuning::kInvasionLineColor;
     SceneObject& host = scene.CreateObject("GameOver");
     auto& gameOver = host.AddComponent<Core::GameOverController>();
     gameOver.GameOverEvent = assets.gameOver;

@@ -22,8 +22,9 @@ using engine::SceneObject;
 SceneObject& LimitMarker(engine::Scene& scene, const char* name, float x) {
     SceneObject& marker = scene.CreateObject(name);
     marker.setPosition({x, tuning::kShipY, 0});
-    auto& look = marker.AddComponent<engine::Sprite>("limit_marker", engine::Vec2{0.5f, 0.9f}, 2);
-    look.color = {1, 0.3f, 0.3f, 0.6f};
+    auto& look = marker.AddComponent<engine::Sprite>("limit_marker", tuning::kLimitMarkerSize,
+                                                     tuning::kLimitMarkerOrder);
+    look.color = tuning::kLimitMarkerColor;
     return marker;
 }
 
@@ -31,7 +32,7 @@ SceneObject& LimitMarker(engine::Scene& scene, const char* name, float x) {
 void BuildWeapon(engine::Scene& scene, SceneObject& ship) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& weaponHost = scene.CreateObject("Weapon", &ship);
-    weaponHost.setLocalPosition({0, 0.6f, 0});
+    weaponHost.setLocalPosition({0, tuning::kMuzzleY, 0});
     auto& trigger = weaponHost.AddComponent<Core::KeyboardShootingController>();
     auto& weapon = weaponHost.AddComponent<Core::WeaponComponent>();
     weapon.controller = &trigger;
@@ -50,9 +51,9 @@ SceneObject& BuildShip(engine::Scene& scene, std::shared_ptr<Core::MovementContr
     const GameAssets& assets = GameAssets::Get();
     SceneObject& ship = scene.CreateObject("SpaceShip");
     ship.setPosition({0, tuning::kShipY, 0});
-    ship.AddComponent<engine::Sprite>("player_ship", engine::Vec2{1.3f, 0.8f}, 15).color = {
-        0.5f, 0.9f, 1, 1};
-    AddSensorBody(ship, {1.1f, 0.6f});
+    ship.AddComponent<engine::Sprite>("player_ship", tuning::kShipSize, tuning::kShipOrder).color =
+        tuning::kShipColor;
+    AddSensorBody(ship, tuning::kShipOutline);
 
     auto& mover = ship.AddComponent<Core::SpaceShipMovementComponent>();
     mover.controller = std::move(controller);

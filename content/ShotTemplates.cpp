@@ -29,9 +29,10 @@ Core::Projectile& BuildShot(engine::SceneObject& o, const ShotLook& look, float 
                             const GameAssets::Class& own,
                             std::vector<GameAssets::Class> collidesWith) {
     const GameAssets& assets = GameAssets::Get();
-    auto& sprite = o.AddComponent<engine::Sprite>(look.texture, look.size, 20);
+    auto& sprite = o.AddComponent<engine::Sprite>(look.texture, look.size, tuning::kShotOrder);
     sprite.color = look.color;
-    AddSensorBody(o, {look.size.x * 0.6f, look.size.y * 0.9f});
+    AddSensorBody(
+        o, {look.size.x * tuning::kShotOutlineShare.x, look.size.y * tuning::kShotOutlineShare.y});
     auto& projectile = o.AddComponent<Core::Projectile>();
     projectile.SpawnableCreatedEvent = assets.projectileCreated;
     projectile.SpawnableDestroyedEvent = assets.projectileDestroyed;
@@ -48,16 +49,18 @@ Core::Projectile& BuildShot(engine::SceneObject& o, const ShotLook& look, float 
 std::shared_ptr<engine::Template> MakePlayerProjectile() {
     return std::make_shared<engine::Template>("PlayerProjectile", [](engine::SceneObject& o) {
         const GameAssets& assets = GameAssets::Get();
-        BuildShot(o, {"player_projectile", {0.25f, 0.6f}, {0.6f, 1, 0.6f, 1}},
-                  tuning::kProjectileSpeed, assets.playerProjectileClass,
-                  {assets.alienClass, assets.enemyProjectileClass});
+        BuildShot(
+            o, {"player_projectile", tuning::kPlayerProjectileSize, tuning::kPlayerProjectileColor},
+            tuning::kProjectileSpeed, assets.playerProjectileClass,
+            {assets.alienClass, assets.enemyProjectileClass});
     });
 }
 
 std::shared_ptr<engine::Template> MakeEnemyProjectile() {
     return std::make_shared<engine::Template>("EnemyProjectile", [](engine::SceneObject& o) {
         const GameAssets& assets = GameAssets::Get();
-        BuildShot(o, {"enemy_projectile", {0.3f, 0.6f}, {1, 0.55f, 0.3f, 1}},
+        BuildShot(o,
+                  {"enemy_projectile", tuning::kEnemyProjectileSize, tuning::kEnemyProjectileColor},
                   -tuning::kEnemyProjectileSpeed, assets.enemyProjectileClass,
                   {assets.shipClass, assets.playerProjectileClass});
         o.GetComponent<Core::LinearMotionComponent>()->ObjectMovedEvent =
@@ -69,8 +72,9 @@ std::shared_ptr<engine::Template> MakeExplosion() {
     // Read once: every explosion shares the clip.
     std::shared_ptr<engine::AudioClip> sound = engine::AudioAssets::Clip("explosion");
     return std::make_shared<engine::Template>("Explosion", [sound](engine::SceneObject& o) {
-        auto& sprite = o.AddComponent<engine::Sprite>("explosion", engine::Vec2{1.1f, 1.1f}, 30);
-        sprite.color = {1, 0.85f, 0.4f, 1};
+        auto& sprite = o.AddComponent<engine::Sprite>("explosion", tuning::kExplosionSize,
+                                                      tuning::kExplosionOrder);
+        sprite.color = tuning::kExplosionColor;
         o.AddComponent<engine::AudioSource>().setClip(sound);
         o.AddComponent<Core::Explosion>();
         o.AddComponent<Core::DestroyByTime>().timeToDestroy = tuning::kExplosionSeconds;

@@ -18,17 +18,18 @@ void BuildStatusDisplay(engine::Scene& scene) {
 
     engine::SceneObject& livesHost = scene.CreateObject("LivesText", &canvas);
     auto& lives = livesHost.AddComponent<engine::Text>(
-        fmt::format("LIVES: {}", static_cast<int>(tuning::kShipLives)), 26.0f);
-    lives.anchor = {0, 1};
+        fmt::format("LIVES: {}", static_cast<int>(tuning::kShipLives)), tuning::kLivesFontSize);
+    lives.anchor = tuning::kTopLeft;
     lives.alignment = engine::TextAlign::Left;
-    lives.size = {300, 40};
-    livesHost.setLocalPosition({170, -30, 0});
-    lives.color = {0.8f, 0.95f, 1, 1};
+    lives.size = tuning::kLivesBoxSize;
+    livesHost.setLocalPosition(tuning::kLivesPosition);
+    lives.color = tuning::kLivesColor;
 
     engine::SceneObject& gameOverHost = scene.CreateObject("GameOverText", &canvas);
-    auto& gameOver = gameOverHost.AddComponent<engine::Text>("GAME OVER", 72.0f);
-    gameOver.size = {700, 120};
-    gameOver.color = {1, 0.3f, 0.3f, 1};
+    auto& gameOver =
+        gameOverHost.AddComponent<engine::Text>("GAME OVER", tuning::kGameOverFontSize);
+    gameOver.size = tuning::kGameOverBoxSize;
+    gameOver.color = tuning::kGameOverColor;
     gameOverHost.SetActive(false);
 
     auto& display = canvas.AddComponent<GUI::PlayStatusDisplay>();

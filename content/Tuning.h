@@ -18,6 +18,18 @@ inline constexpr int kColumns = 11;
 inline constexpr int kRows = 5;
 inline constexpr float kInvasionLineY = -5.0f;
 
+// An alien: a little narrower than the 1.2 between columns, so neighbours never touch; its
+// outline sits inside the picture, so a shot must reach the body, not the transparent corners.
+inline constexpr engine::Vec2 kAlienSize{1.0f, 0.75f};
+inline constexpr engine::Vec2 kAlienOutline{0.9f, 0.65f};
+inline constexpr float kAlienHealth = 1;
+// Every alien beats its wings, turns or glances in step with the others, about twice a
+// second: lively even while the formation waits to march, yet slow enough to read.
+inline constexpr int kAlienFrames = 2;
+inline constexpr float kAlienSecondsPerFrame = 0.5f;
+// The gun hangs below the alien's outline, so its line-of-fire rays never start inside it.
+inline constexpr float kAlienGunY = -0.55f;
+
 // The aliens' fire.
 inline constexpr float kAlienAttemptsPerSecond = 4.0f;
 inline constexpr float kAlienShotDelay = 0.6f;
@@ -31,9 +43,59 @@ inline constexpr float kShipSpeed = 9.0f;
 inline constexpr float kShipLives = 3;
 inline constexpr float kReloadSeconds = 0.45f;
 inline constexpr float kProjectileSpeed = 16.0f;
+// The outline is smaller than the picture: a shot grazing a wing tip is a near miss.
+inline constexpr engine::Vec2 kShipSize{1.3f, 0.8f};
+inline constexpr engine::Vec2 kShipOutline{1.1f, 0.6f};
+// The muzzle stands at the nose, above the ship's outline, so its own shots start clear of it.
+inline constexpr float kMuzzleY = 0.6f;
+// The posts at the ship's side limits, as tall as the ship with room to spare.
+inline constexpr engine::Vec2 kLimitMarkerSize{0.5f, 0.9f};
+
+// Shots: tall and thin, so that they read as moving fast. Their outline is a part of the
+// picture's width and height, leaving the soft glow out.
+inline constexpr engine::Vec2 kPlayerProjectileSize{0.25f, 0.6f};
+inline constexpr engine::Vec2 kEnemyProjectileSize{0.3f, 0.6f};
+inline constexpr engine::Vec2 kShotOutlineShare{0.6f, 0.9f};
 
 // The play area: shots that leave it are removed.
 inline constexpr engine::Vec2 kPlayAreaSize{32.0f, 19.0f};
 inline constexpr float kExplosionSeconds = 0.35f;
+// A burst a little larger than the alien it replaces.
+inline constexpr engine::Vec2 kExplosionSize{1.1f, 1.1f};
+// The invasion line is a hairline across the field between the aliens' side limits.
+inline constexpr float kInvasionLineThickness = 0.05f;
+
+// Draw orders, back to front: the field's marks under everything that moves, the ship over
+// the aliens that reach it, the shots over both, and a burst over the shot that caused it.
+inline constexpr int kInvasionLineOrder = 1;
+inline constexpr int kLimitMarkerOrder = 2;
+inline constexpr int kAlienOrder = 10;
+inline constexpr int kShipOrder = 15;
+inline constexpr int kShotOrder = 20;
+inline constexpr int kExplosionOrder = 30;
+
+// Colours. The pictures are drawn in white and grey, so each kind of thing takes its colour
+// here; the field's marks are faint, so they never pass for something to shoot at.
+inline constexpr engine::Color kGliderColor{1.0f, 0.45f, 0.9f, 1};
+inline constexpr engine::Color kShardColor{0.3f, 1.0f, 1.0f, 1};
+inline constexpr engine::Color kWatcherColor{0.55f, 1.0f, 0.35f, 1};
+inline constexpr engine::Color kShipColor{0.5f, 0.9f, 1, 1};
+inline constexpr engine::Color kPlayerProjectileColor{0.6f, 1, 0.6f, 1};
+inline constexpr engine::Color kEnemyProjectileColor{1, 0.55f, 0.3f, 1};
+inline constexpr engine::Color kExplosionColor{1, 0.85f, 0.4f, 1};
+inline constexpr engine::Color kInvasionLineColor{1, 0.2f, 0.2f, 0.35f};
+inline constexpr engine::Color kLimitMarkerColor{1, 0.3f, 0.3f, 0.6f};
+
+// The status texts, in canvas units. The lives stand in the top left corner: anchored there,
+// the text's box is placed by its centre, so its left edge is 20 units in from the side.
+inline constexpr engine::Vec2 kTopLeft{0, 1};
+inline constexpr float kLivesFontSize = 26.0f;
+inline constexpr engine::Vec2 kLivesBoxSize{300, 40};
+inline constexpr engine::Vec3 kLivesPosition{170, -30, 0};
+inline constexpr engine::Color kLivesColor{0.8f, 0.95f, 1, 1};
+// The game-over text stands large in the middle of the screen.
+inline constexpr float kGameOverFontSize = 72.0f;
+inline constexpr engine::Vec2 kGameOverBoxSize{700, 120};
+inline constexpr engine::Color kGameOverColor{1, 0.3f, 0.3f, 1};
 
 }  // namespace content::tuning

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// A small picture as RGBA pixels, rows from the top, one byte per channel.
+// A small picture as RGBA pixels, rows from the top, one byte per channel. An animated picture
+// has several frames of the same size, one after another in `pixels`.
 struct PixelArt {
     struct Rgba {
         std::uint8_t r = 0;
@@ -18,10 +19,17 @@ struct PixelArt {
 
     std::string name;
     int width = 0;
+    // Of one frame.
     int height = 0;
     std::vector<Rgba> pixels;
 
-    Rgba at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    int frames() const {
+        return width * height == 0 ? 0 : static_cast<int>(pixels.size()) / (width * height);
+    }
+    const Rgba* frame(int index) const {
+        return pixels.data() + static_cast<std::size_t>(index * width * height);
+    }
+    Rgba at(int x, int y, int frameIndex = 0) const { return frame(frameIndex)[y * width + x]; }
 };
 
 }  // namespace engine

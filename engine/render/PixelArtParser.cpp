@@ -45,7 +45,9 @@ public:
         if (line.empty() || line.starts_with("//")) {
             return;
         }
-        if (line.find('=') != std::string_view::npos) {
+        if (line.find_first_not_of(kFrameBreak) == std::string_view::npos) {
+            EndFrame();
+        } else if (line.find('=') != std::string_view::npos) {
             PaletteLine(line);
         } else {
             Row(line);
@@ -53,6 +55,7 @@ public:
     }
 
     PixelArtParser::Result Finish() {
+        EndFrame();
         if (result_.art.height == 0) {
             Error("no rows of pixels");
         }
@@ -64,7 +67,7 @@ private:
         auto eq = line.find('=');
         auto key = Trim(line.substr(0, eq));
         auto colour = ParseHex(Trim(line.substr(eq + 1)));
-        if (key.size() != 1 || key[0] == '.' || !colour) {
+        if (key.size() != 1 || key[0] == kTransparent || key[0] == kFrameBreak || !colour) {
             Error("bad palette line '" + std::string(line) + "'");
             return;
         }
@@ -73,7 +76,7 @@ private:
 
     void Row(std::string_view row) {
         PixelArt& art = result_.art;
-        if (art.height > 0 && static_cast<int>(row.size()) != art.width) {
+        if (art.width > 0 && static_cast<int>(row.size()) != art.width) {
             Error("row of " + std::to_string(row.size()) + " pixels, expected " +
                   std::to_string(art.width));
             return;
@@ -81,23 +84,53 @@ private:
         std::vector<Rgba> pixels;
         for (char c : row) {
             auto& entry = palette_[static_cast<unsigned char>(c)];
-            if (c != '.' && !entry) {
+            if (c != kTransparent && !entry) {
                 Error(std::string("unknown colour '") + c + "'");
                 return;
             }
-            pixels.push_back(c == '.' ? Rgba{} : *entry);
+            pixels.push_back(c == kTransparent ? Rgba{} : *entry);
+        }
+        if (frameRows_ == 0) {
+            frameLine_ = line_;
         }
         art.width = static_cast<int>(row.size());
-        art.pixels.insert(art.pixels.end(), pixels.begin(), pixels.end());
-        ++art.height;
+        frame_.insert(frame_.end(), pixels.begin(), pixels.end());
+        ++frameRows_;
     }
 
-    void Error(const std::string& text) {
-        result_.errors.push_back(result_.art.name + ":" + std::to_string(line_) + ": " + text);
+    // The first frame sets the height of all.
+    void EndFrame() {
+        if (frameRows_ == 0) {
+            return;
+        }
+        PixelArt& art = result_.art;
+        if (art.height == 0) {
+            art.height = frameRows_;
+        }
+        if (frameRows_ == art.height) {
+            art.pixels.insert(art.pixels.end(), frame_.begin(), frame_.end());
+        } else {
+            ErrorAt(frameLine_, "frame of height " + std::to_string(frameRows_) + ", expected " +
+                                    std::to_string(art.height));
+        }
+        frame_.clear();
+        frameRows_ = 0;
     }
+
+    void Error(const std::string& text) { ErrorAt(line_, text); }
+    void ErrorAt(int line, const std::string& text) {
+        result_.errors.push_back(result_.art.name + ":" + std::to_string(line) + ": " + text);
+    }
+
+    static constexpr char kTransparent = '.';
+    static constexpr char kFrameBreak = '-';
 
     PixelArtParser::Result result_;
     std::array<std::optional<Rgba>, 256> palette_{};
+    // The rows of the frame being read, and the line of its first row.
+    std::vector<Rgba> frame_;
+    int frameRows_ = 0;
+    int frameLine_ = 0;
     int line_ = 0;
 };
 

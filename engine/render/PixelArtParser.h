@@ -9,11 +9,14 @@
 namespace engine {
 
 // Our text format for pixel art. Blank lines and lines starting with "//" are ignored. A
-// palette line gives one character its colour in hex, with or without alpha:
+// palette line gives one character other than '.' and '-' its colour in hex, with or without
+// alpha:
 //     A = 39ff14
 //     B = ffffff80
 // Every other line is a row of pixels, one character per pixel, '.' transparent; all rows are
-// as wide as the first. Bad lines are reported by line number and left out.
+// as wide as the first. A line of dashes ("---") ends a frame of an animated picture and begins
+// the next; every frame has as many rows as the first. Bad lines and frames are reported by
+// line number and left out.
 class PixelArtParser {
 public:
     struct Result {

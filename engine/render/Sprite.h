@@ -19,6 +19,8 @@ public:
     int order = 0;
     // The name of a pixel-art texture; empty draws a plain rectangle of `color`.
     std::string texture;
+    // Which frame of an animated texture; counts past the last frame start again at the first.
+    int frame = 0;
     // World units before the object's scale.
     Vec2 size{1, 1};
 

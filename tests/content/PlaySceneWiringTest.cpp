@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AudioDevice.h"
+#include "engine/render/Sprite.h"
 #include "game/Core/Alien.h"
 #include "game/Core/AlienController.h"
 #include "game/Core/DisableComponent.h"
@@ -215,6 +217,24 @@ TEST_F(PlaySceneWiring, PlayerShotKillsAnAlienWhichLeavesAnExplosionAndIsDestroy
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(destructions, 1);
     EXPECT_EQ(ExplosionsNear(deathPlace), 1);
+}
+
+TEST_F(PlaySceneWiring, TheAliensOfAWaveChangeTheirPictureTogether) {
+    AlienOutOfTheShipsFire();
+    // Looked up afresh each time: the ship's fire may take aliens away meanwhile.
+    auto framesShown = [&] {
+        std::set<int> frames;
+        for (auto* sprite : Named("Formation").GetComponentsInChildren<engine::Sprite>(false)) {
+            frames.insert(sprite->frame);
+        }
+        return frames;
+    };
+    std::set<int> before = framesShown();
+    ASSERT_EQ(before.size(), 1u);
+    Seconds(content::tuning::kAlienSecondsPerFrame);
+    std::set<int> after = framesShown();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NE(*after.begin(), *before.begin());
 }
 
 struct LineCase {

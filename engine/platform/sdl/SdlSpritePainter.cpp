@@ -43,7 +43,7 @@ void SdlSpritePainter::Draw(const Sprite& sprite, const Camera& camera,
                             const Viewport& viewport) const {
     const SceneObject& object = sprite.sceneObject();
     SDL_Texture* texture =
-        sprite.texture.empty() ? textures_.white() : textures_.Find(sprite.texture);
+        sprite.texture.empty() ? textures_.white() : textures_.Find(sprite.texture, sprite.frame);
     if (texture == nullptr) {
         texture = textures_.white();
     }

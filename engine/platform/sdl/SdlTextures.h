@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,17 +22,19 @@ public:
     SdlTextures& operator=(const SdlTextures&) = delete;
     ~SdlTextures();
 
-    // The named texture, or nullptr.
-    SDL_Texture* Find(const std::string& name) const;
+    // A frame of the named texture, or nullptr. Frames wrap around: a picture of two frames
+    // shows its first one for frame 2.
+    SDL_Texture* Find(const std::string& name, int frame = 0) const;
     SDL_Texture* white() const { return white_; }
 
     // Colours and fades the texture for the next copies of it.
     static void Tint(SDL_Texture* texture, Color color);
 
 private:
-    SDL_Texture* Make(SDL_Renderer* renderer, const PixelArt& art);
+    static SDL_Texture* Make(SDL_Renderer* renderer, const PixelArt& art, int frame);
 
-    std::map<std::string, SDL_Texture*> textures_;
+    // One texture per frame of each picture.
+    std::map<std::string, std::vector<SDL_Texture*>> textures_;
     SDL_Texture* white_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -19,9 +20,9 @@
 namespace {
 
 const std::string kFolder = std::string(LASTLINE_ASSET_DIR) + "/sprites";
-const std::vector<std::string> kNames = {"alien_squid", "alien_crab",        "alien_octopus",
-                                         "player_ship", "player_projectile", "enemy_projectile",
-                                         "explosion",   "limit_marker"};
+const std::vector<std::string> kNames = {"alien_glider", "alien_shard",       "alien_watcher",
+                                         "player_ship",  "player_projectile", "enemy_projectile",
+                                         "explosion",    "limit_marker"};
 
 class GameArtTest : public testing_support::EngineFixture {};
 
@@ -34,6 +35,20 @@ TEST_F(GameArtTest, EveryPictureParsesWithoutErrors) {
         ASSERT_NE(art, nullptr) << name;
         EXPECT_LE(art->width, 16) << name;
         EXPECT_LE(art->height, 16) << name;
+    }
+}
+
+TEST_F(GameArtTest, EveryAlienMovesBetweenTwoFrames) {
+    engine::PixelArtLibrary library;
+    library.LoadFolder(kFolder);
+    for (const char* name : {"alien_glider", "alien_shard", "alien_watcher"}) {
+        const engine::PixelArt* art = library.Find(name);
+        ASSERT_NE(art, nullptr) << name;
+        ASSERT_EQ(art->frames(), 2) << name;
+        const std::size_t frame = static_cast<std::size_t>(art->width * art->height);
+        EXPECT_FALSE(std::equal(art->pixels.begin(), art->pixels.begin() + frame,
+                                art->pixels.begin() + frame))
+            << name << " shows the same picture twice";
     }
 }
 

@@ -44,11 +44,40 @@ TEST(PixelArtParser, AcceptsWindowsLineEndingsAndIndentation) {
     EXPECT_EQ(result.art.at(1, 1), (Rgba{}));
 }
 
+TEST(PixelArtParser, ReadsTheFramesOfAnAnimatedPicture) {
+    constexpr const char* kBlink = R"(A = ff0000
+B = 0000ff
+---
+AB
+BA
+---
+BB
+.B
+----
+)";
+    auto result = PixelArtParser::Parse(kBlink, "blink");
+    ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors.front());
+    const PixelArt& art = result.art;
+    EXPECT_EQ(art.width, 2);
+    EXPECT_EQ(art.height, 2);
+    ASSERT_EQ(art.frames(), 2);
+    EXPECT_EQ(art.at(0, 0, 0), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(art.at(1, 0, 0), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(art.at(0, 0, 1), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(art.at(0, 1, 1), (Rgba{}));
+}
+
+TEST(PixelArtParser, APictureWithoutBreaksHasOneFrame) {
+    EXPECT_EQ(PixelArtParser::Parse(kGood, "tiny").art.frames(), 1);
+}
+
 struct BadCase {
     const char* name;
     const char* text;
     const char* error;
+    // Of each frame kept.
     int goodRows;
+    int goodFrames = 1;
 };
 
 class PixelArtBadLines : public testing::TestWithParam<BadCase> {};
@@ -60,7 +89,9 @@ TEST_P(PixelArtBadLines, ReportsTheLineAndKeepsTheGoodRows) {
     ASSERT_EQ(result.errors.size(), 1u);
     EXPECT_EQ(result.errors[0], c.error);
     EXPECT_EQ(result.art.height, c.goodRows);
-    EXPECT_EQ(result.art.pixels.size(), static_cast<std::size_t>(result.art.width * c.goodRows));
+    EXPECT_EQ(result.art.frames(), c.goodFrames);
+    EXPECT_EQ(result.art.pixels.size(),
+              static_cast<std::size_t>(result.art.width * c.goodRows * c.goodFrames));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "bad:1: bad palette line 'AB = ff0000'", 1},
         BadCase{"dot key", ". = ff0000\nC = 000000\nCC\n", "bad:1: bad palette line '. = ff0000'",
                 1},
-        BadCase{"no rows", "// nothing\nA = ff0000\n", "bad:2: no rows of pixels", 0}),
+        BadCase{"dash key", "- = ff0000\nC = 000000\nCC\n", "bad:1: bad palette line '- = ff0000'",
+                1},
+        BadCase{"short frame", "A = ffffff\nAA\nAA\n---\nAA\n---\nAA\nAA\n",
+                "bad:5: frame of height 1, expected 2", 2, 2},
+        BadCase{"tall frame", "A = ffffff\nAA\n---\nAA\nAA\n",
+                "bad:4: frame of height 2, expected 1", 1},
+        BadCase{"no rows", "// nothing\nA = ff0000\n", "bad:2: no rows of pixels", 0, 0}),
     [](const auto& info) {
         std::string n = info.param.name;
         std::replace(n.begin(), n.end(), ' ', '_');

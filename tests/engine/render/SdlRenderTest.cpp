@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "engine/platform/Input.h"
 #include "engine/platform/sdl/SdlRenderer.h"
@@ -88,6 +89,7 @@ protected:
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "checker.txt") << "G = 00ff00\nY = ffff00\nGY\nYG\n";
         std::ofstream(folder / "bar.txt") << "W = ffffff\nW\nW\nW\nW\nW\nW\nW\nW\n";
+        std::ofstream(folder / "blink.txt") << "R = ff0000\nB = 0000ff\nR\n---\nB\n";
         try {
             engine::SdlWindowOptions options;
             options.width = 640;
@@ -262,6 +264,21 @@ TEST_F(SdlRenderTest, TheEventPumpFillsInputAndTellsTheEngine) {
     SDL_PushEvent(&quit);
     Frames(1);
     EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(SdlRenderTest, DrawsTheSpritesFrameAndWrapsPastTheLast) {
+    auto& blink = Create("Blink").AddComponent<engine::Sprite>("blink", Vec2{2, 2}, 10);
+    blink.sceneObject().setPosition({-8, -4, 0});
+    const Rgb red{255, 0, 0};
+    const Rgb blue{0, 0, 255};
+    const Rgb expected[] = {red, blue, red};
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        blink.frame = frame;
+        auto picture = Shoot("frame" + std::to_string(frame) + ".png");
+        ASSERT_TRUE(picture->ok()) << IMG_GetError();
+        ExpectNear(picture->at(Screen({-8, -4})), expected[frame], 2);
+    }
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ protected:
         destroyed = std::make_shared<Event::GameEvent>("alien destroyed");
         started = std::make_shared<Event::GameEvent>("spawn started");
         done = std::make_shared<Event::GameEvent>("spawn done");
-        for (std::string kind : {"Squid", "Crab", "Octopus"}) {
+        for (std::string kind : {"Glider", "Shard", "Watcher"}) {
             templates.push_back(std::make_shared<engine::Template>(kind, [this](SceneObject& o) {
                 auto& alien = o.AddComponent<Core::Alien>();
                 alien.SpawnableCreatedEvent = created;
@@ -128,8 +128,8 @@ TEST_F(ClassicSpawnerTest, PatternTextsAreUsedInTurn) {
     for (auto& call : strategy->calls) {
         kinds.push_back(Kind(call.aliens.at(0)));
     }
-    EXPECT_EQ(kinds, (std::vector<std::string>{"Squid", "Crab", "Octopus", "Squid", "Crab",
-                                               "Octopus", "Squid"}));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"Glider", "Shard", "Watcher", "Glider", "Shard",
+                                               "Watcher", "Glider"}));
 }
 
 TEST_F(ClassicSpawnerTest, BuildsTheGridRowByRowInactiveUnderTheFormation) {
@@ -146,9 +146,9 @@ TEST_F(ClassicSpawnerTest, BuildsTheGridRowByRowInactiveUnderTheFormation) {
         EXPECT_FALSE(aliens[k]->activeSelf());
         EXPECT_EQ(aliens[k]->parent(), formation);
     }
-    EXPECT_EQ(Kind(aliens[0]), "Squid");
-    EXPECT_EQ(Kind(aliens[2]), "Crab");
-    EXPECT_EQ(Kind(aliens[5]), "Octopus");
+    EXPECT_EQ(Kind(aliens[0]), "Glider");
+    EXPECT_EQ(Kind(aliens[2]), "Shard");
+    EXPECT_EQ(Kind(aliens[5]), "Watcher");
     engine::Vec3 first = aliens[0]->position();
     engine::Vec3 last = aliens[54]->position();
     EXPECT_FLOAT_EQ(first.x, -6);

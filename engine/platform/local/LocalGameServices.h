@@ -46,6 +46,9 @@ public:
     std::vector<LeaderboardStanding> Leaderboards() const;
     std::vector<AchievementProgress> Achievements() const;
 
+    // Answers not yet heard.
+    bool answersPending() const { return !answers_.empty(); }
+
     // Answers, then the views.
     void BeginFrame() override;
 

@@ -82,6 +82,10 @@ std::string Leaderboards(const std::vector<LeaderboardStanding>& standings) {
     for (const LeaderboardStanding& s : standings) {
         out += fmt::format("Leaderboard \"{}\" ({}): {} scores\n", s.leaderboard.name,
                            s.leaderboard.id, s.scoreCount);
+        if (s.top.empty()) {
+            out += "No scores yet.\n";
+            continue;
+        }
         out += fmt::format("{:<2}{:>4}  {:>14}  {:>5}  {:>7}  {:>20}  {}\n", "", "#", "SCORE",
                            "WAVES", "LENGTH", "SEED", "DATE (UTC)");
         for (const ScoreEntry& e : s.top) {

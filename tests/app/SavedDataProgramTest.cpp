@@ -65,7 +65,7 @@ TEST_F(SavedDataProgramTest, ScoresAndAchievementsArePrintedFromTheSavedData) {
     }
     for (const char* expected :
          {"Defenders of the Line", "1 scores", "12,345      4     2:05                    42",
-          "[x] \"Holding the Line\"", "100 / 100, unlocked", "This game: 12,345 #1 of 1",
+          "[x] \"Holding the Line\"", "100 / 100, unlocked", "Latest game: 12,345 #1 of 1",
           "1 of 6 unlocked"}) {
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected << " in\n" << run.out;
     }

@@ -74,7 +74,7 @@ public:
                          listing::Place(*s.best(), s.scoreCount)),
              kBestY, ViewLayout::kText, 24);
         if (s.latest) {
-            Line(fmt::format("THIS GAME  {}  ({})", listing::Score(s.latest->score),
+            Line(fmt::format("LATEST GAME  {}  ({})", listing::Score(s.latest->score),
                              listing::Place(*s.latest, s.scoreCount)),
                  kLatestY, ViewLayout::kGold, 24);
         }

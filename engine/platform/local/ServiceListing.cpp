@@ -97,7 +97,7 @@ std::string Leaderboards(const std::vector<LeaderboardStanding>& standings) {
                 fmt::format("Your best: {} {}\n", Score(best->score), Place(*best, s.scoreCount));
         }
         if (s.latest) {
-            out += fmt::format("This game: {} {}\n", Score(s.latest->score),
+            out += fmt::format("Latest game: {} {}\n", Score(s.latest->score),
                                Place(*s.latest, s.scoreCount));
         }
     }

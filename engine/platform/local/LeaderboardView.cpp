@@ -93,8 +93,10 @@ SceneObject& BuildLeaderboardView(const std::vector<LeaderboardStanding>& standi
     float inner = ViewLayout::kPanelWidth - 2 * kMargin;
     float width = inner / static_cast<float>(standings.empty() ? 1 : standings.size());
     float left = -inner / 2;
+    // Tables side by side keep a gap between them.
+    const float gap = standings.size() > 1 ? kMargin / 2 : 0;
     for (const LeaderboardStanding& s : standings) {
-        Table(layout, left, width - kMargin / 2).Standing(s);
+        Table(layout, left + gap / 2, width - gap).Standing(s);
         left += width;
     }
     return layout.root();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
-#include <vector>
+#include <unordered_map>
 
 #include "engine/core/Object.h"
 
@@ -16,6 +18,8 @@ struct TimerHandle {
 };
 
 // Calls asked for at a later game time, each run once in the first frame its time has come.
+// They are kept in the order they come due, so that a frame pays only for the calls it runs,
+// however many others wait.
 class TimerQueue {
 public:
     // Calls `call` once, `delaySeconds` of game time from now, unless cancelled first or unless
@@ -28,15 +32,20 @@ public:
     void Clear();
 
 private:
-    struct Timer {
-        std::uint64_t id;
+    // Earliest first; calls due at the same time in the order they were asked for.
+    struct Key {
         double due;
+        std::uint64_t id;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Timer {
         std::function<void()> call;
         std::weak_ptr<const Object> owner;
         bool hasOwner;
     };
 
-    std::vector<Timer> timers_;
+    std::map<Key, Timer> timers_;
+    std::unordered_map<std::uint64_t, double> dueOf_;
     std::uint64_t nextId_ = 1;
 };
 

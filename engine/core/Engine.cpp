@@ -184,8 +184,4 @@ void Engine::StopSequencesOf(const Component& owner) {
     sequences_.StopAllOf(owner);
 }
 
-std::size_t Engine::runningSequenceCount() const {
-    return sequences_.runningCount();
-}
-
 }  // namespace engine

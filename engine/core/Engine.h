@@ -93,7 +93,6 @@ public:
     SequenceHandle StartSequence(Component& owner, Sequence sequence);
     void StopSequence(SequenceHandle handle);
     void StopSequencesOf(const Component& owner);
-    std::size_t runningSequenceCount() const;
 
 private:
     friend class SceneObject;

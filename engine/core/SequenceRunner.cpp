@@ -1,7 +1,5 @@
 #include "engine/core/SequenceRunner.h"
 
-#include <algorithm>
-
 #include "engine/core/Component.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -78,11 +76,6 @@ void SequenceRunner::StopAllOf(const Component& owner) {
             StopRunning(*s);
         }
     }
-}
-
-std::size_t SequenceRunner::runningCount() const {
-    return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(),
-                                                  [](auto& s) { return s->handle && s->owner; }));
 }
 
 void SequenceRunner::ResumeDue() {

@@ -28,8 +28,6 @@ public:
     void ResumeDue();
     // Destroys every sequence's frame, running or not.
     void Clear();
-    // Sequences neither finished nor stopped.
-    std::size_t runningCount() const;
 
 private:
     struct RunningSequence {

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Program.h"
 #include "engine/platform/local/ServiceListing.h"
@@ -27,6 +30,21 @@ int SkillEventKinds(const std::string& summary) {
     return events.empty() ? 0 : static_cast<int>(std::count(events.begin(), events.end(), ':'));
 }
 
+// Whether a row of the leaderboard listing holds the score of the game of that seed.
+bool ListsGame(const std::string& listing, const std::string& score, const std::string& seed) {
+    std::istringstream lines(listing);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::vector<std::string> row{std::istream_iterator<std::string>(words), {}};
+        auto at = std::find(row.begin(), row.end(), score);
+        if (at != row.end() && std::find(at, row.end(), seed) != row.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST(SkillScoreProgram, AnAutopilotGameScoresSkillEventsOfSeveralKindsAndKeepsThem) {
     auto folder =
         std::filesystem::temp_directory_path() / ("lastline-skills-" + std::to_string(::getpid()));
@@ -45,8 +63,7 @@ TEST(SkillScoreProgram, AnAutopilotGameScoresSkillEventsOfSeveralKindsAndKeepsTh
 
     auto scores = RunProgram("--headless --scores" + data);
     ASSERT_EQ(scores.exitCode, 0) << scores.err;
-    EXPECT_NE(scores.out.find("This game: " + engine::listing::Score(score)), std::string::npos)
-        << scores.out;
+    EXPECT_TRUE(ListsGame(scores.out, engine::listing::Score(score), "11")) << scores.out;
 
     auto achievements = RunProgram("--headless --achievements" + data);
     ASSERT_EQ(achievements.exitCode, 0) << achievements.err;

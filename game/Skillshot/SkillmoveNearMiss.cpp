@@ -4,7 +4,7 @@
 
 #include "engine/core/Required.h"
 #include "game/Core/Spawnable.h"
-#include "game/Skillshot/KillRecord.h"
+#include "game/Skillshot/SkillRecord.h"
 #include "game/Skillshot/SkillshotDancingWithBullets.h"
 
 namespace Skillshot {

@@ -2,7 +2,7 @@
 
 #include "game/Core/Projectile.h"
 #include "game/Event/CollisionGameEventArgs.h"
-#include "game/Skillshot/KillRecord.h"
+#include "game/Skillshot/SkillRecord.h"
 
 namespace Skillshot {
 

@@ -1,6 +1,6 @@
 #include "game/Skillshot/SkillshotBonus.h"
 
-#include "game/Skillshot/KillRecord.h"
+#include "game/Skillshot/SkillRecord.h"
 
 namespace Skillshot {
 

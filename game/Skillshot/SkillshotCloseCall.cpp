@@ -2,7 +2,7 @@
 
 #include "engine/core/Required.h"
 #include "game/Core/Alien.h"
-#include "game/Skillshot/KillRecord.h"
+#include "game/Skillshot/SkillRecord.h"
 
 namespace Skillshot {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Required.h"
-#include "game/Skillshot/KillRecord.h"
+#include "game/Skillshot/SkillRecord.h"
 
 namespace Skillshot {
 

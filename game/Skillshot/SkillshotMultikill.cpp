@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/Core/Alien.h"
-#include "game/Skillshot/KillRecord.h"
+#include "game/Skillshot/SkillRecord.h"
 
 namespace Skillshot {
 

@@ -1,7 +1,7 @@
 #include "game/Skillshot/SkillshotRegular.h"
 
 #include "game/Core/Alien.h"
-#include "game/Skillshot/KillRecord.h"
+#include "game/Skillshot/SkillRecord.h"
 
 namespace Skillshot {
 

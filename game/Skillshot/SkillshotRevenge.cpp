@@ -8,7 +8,7 @@
 #include "game/Core/Alien.h"
 #include "game/Core/Projectile.h"
 #include "game/Event/CollisionGameEventArgs.h"
-#include "game/Skillshot/KillRecord.h"
+#include "game/Skillshot/SkillRecord.h"
 
 namespace Skillshot {
 

@@ -8,8 +8,8 @@
 
 namespace Skillshot {
 
-// The object a kill or movement record is about. A record offered to the rules always has
-// one; a sender that is already gone throws, as any required reference does.
+// The object a kill or movement record is about. A record offered to the rules always has one;
+// a sender that is already gone throws, as any required reference does.
 inline engine::SceneObject& SenderOf(const Event::GameEventArgsPtr& eventArgs) {
     return *eventArgs->sender;
 }

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "app/Program.h"
-#include "content/GPGSIds.h"
 #include "content/ServiceCatalog.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/platform/local/LocalGameServices.h"
 #include "engine/platform/local/LocalPreferences.h"
 #include "engine/platform/local/SavedData.h"
+#include "game/Services/GPGSIds.h"
 
 namespace {
 

@@ -2,35 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "support/EscapedExceptionCheck.h"
+#include "support/LogCapture.h"
 
 namespace testing_support {
 
-// Records every log line while alive.
-class LogCapture {
-public:
-    struct Line {
-        std::string text;
-        engine::LogKind kind;
-    };
-    LogCapture();
-    ~LogCapture();
-    const std::vector<Line>& lines() const { return lines_; }
-    int count(engine::LogKind kind) const;
-    bool contains(const std::string& text) const;
-
-private:
-    int handle_;
-    std::vector<Line> lines_;
-};
-
-// A headless engine stepping frames of a fixed delta, with an empty scene.
+// A headless engine stepping frames of a fixed delta, with an empty scene. A test fails when an
+// exception escaped a hook, unless it states how many it expects.
 class EngineFixture : public ::testing::Test {
 protected:
     static constexpr float kDelta = 0.02f;
@@ -41,8 +24,17 @@ protected:
     void Frames(int n) { engine.RunFrames(n, kDelta); }
     void Seconds(float s) { engine.RunSeconds(s, kDelta); }
 
-    engine::Engine engine;
+    // For a test about a reported exception: the number of exceptions it makes escape hooks.
+    void ExpectEscapedExceptions(int count) { escapes_.Expect(count); }
+
+private:
+    // Declared first, so that it goes last: after the engine's teardown hooks.
+    EscapedExceptionCheck escapes_;
+
+protected:
+    // Before the engine, so that it hears the engine's teardown too.
     LogCapture log;
+    engine::Engine engine;
 };
 
 }  // namespace testing_support

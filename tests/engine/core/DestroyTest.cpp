@@ -197,6 +197,7 @@ TEST_F(InvokeTest, CallOfALiveOwnerRunsEvenWhenTheOwnerIsDisabled) {
 }
 
 TEST_F(InvokeTest, ThrowingCallIsLoggedAndOthersStillRun) {
+    ExpectEscapedExceptions(1);
     engine.Invoke(0.02f, [] { throw std::runtime_error("timer broke"); });
     Call(0.02f, "after");
     Frames(1);

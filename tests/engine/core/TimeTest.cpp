@@ -36,14 +36,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DeltaCase{0.05f, 0, 0.05f, 0}, DeltaCase{1.0f, 1, 1.0f / 3, 1.0f / 3},
                       DeltaCase{1.0f, 2, 1.0f / 3, 2.0f / 3}, DeltaCase{-1.0f, 1, 0, 0}));
 
-TEST(TimeScaleTest, NegativeScaleIsZero) {
-    engine::Engine engine;
+using TimeScaleTest = testing_support::EngineFixture;
+
+TEST_F(TimeScaleTest, NegativeScaleIsZero) {
     Time::setTimeScale(-2);
     EXPECT_EQ(Time::timeScale(), 0);
 }
 
-TEST(TimeRunTest, RunSecondsRunsWholeFramesCoveringTheSpan) {
-    engine::Engine engine;
+using TimeRunTest = testing_support::EngineFixture;
+
+TEST_F(TimeRunTest, RunSecondsRunsWholeFramesCoveringTheSpan) {
     engine.RunSeconds(1, 0.02f);
     EXPECT_EQ(Time::frameCount(), 50);
     engine.RunSeconds(0.5f, 1.0f / 60);

@@ -70,8 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParentCase{{0, 0, 0}, 180, {1, 3, 1}, {1, 1, 0}, {-1, -3, 0}},
                       ParentCase{{-2, 0, 0}, -90, {0.5f, 0.5f, 1}, {4, 0, 0}, {-2, -2, 0}}));
 
-TEST(TransformChainTest, GrandchildFollowsEveryAncestor) {
-    engine::Engine engine;
+using TransformChainTest = testing_support::EngineFixture;
+
+TEST_F(TransformChainTest, GrandchildFollowsEveryAncestor) {
     SceneObject& root = engine.CreateObject("root");
     root.setPosition({10, 0, 0});
     root.setRotation(Quat::AboutZ(90));
@@ -110,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Axes, TranslateTest,
                                            TranslateCase{180, {2, 0, 0}, {-2, 0, 0}},
                                            TranslateCase{-90, {0, 3, 0}, {3, 0, 0}}));
 
-TEST(TransformChainTest, TranslatingAChildMovesItInTheWorldByItsOwnAxes) {
-    engine::Engine engine;
+TEST_F(TransformChainTest, TranslatingAChildMovesItInTheWorldByItsOwnAxes) {
     SceneObject& parent = engine.CreateObject("parent");
     parent.setRotation(Quat::AboutZ(90));
     SceneObject& child = engine.CreateObject("child", &parent);

@@ -521,7 +521,6 @@ TEST_P(AlienOutOfGridTest, StallsOnlyTheStepThatSortsByIt) {
     }
     EXPECT_EQ(directions, expected);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, AlienOutOfGridTest,

@@ -339,7 +339,6 @@ TEST_P(LineOfFireCaseTest, OnlyAliensAndMeteorsBlockTheRays) {
 
     EXPECT_EQ(gun->CanShoot(), GetParam().free);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 // Points along the three rays from the gun at (0, -0.6), 5 units away.

@@ -213,11 +213,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoppedTest, ::testing::ValuesIn(kStops),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DisableComponentTest, MissingTargetIsReportedInTheLog) {
+    ExpectEscapedExceptions(1);
     reload.ToDisable = nullptr;
 
     reload.Disable();
 
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 1);
+    EXPECT_TRUE(log.contains("ToDisable"));
     EXPECT_TRUE(target.enabled());
 }
 

@@ -73,6 +73,7 @@ TEST_F(ForceComponentPush, BodyCarriesTheObjectOn) {
 }
 
 TEST_F(ForceComponentPush, MissingBodyIsReported) {
+    ExpectEscapedExceptions(1);
     engine::SceneObject& object = Create("Bodiless");
     object.AddComponent<Core::ForceComponent>().Force = {1, 0};
     Frames(3);

@@ -158,7 +158,7 @@ TEST_F(GameOverControllerTest, WithoutChannelNothingIsRaisedOrReported) {
     movedDown->Raise(Event::RecordNow(Alien(-10)));
     shipDied->Raise(Event::RecordNow(Create("Ship")));
     EXPECT_EQ(raises.size(), 0u);
-    EXPECT_EQ(log.count(engine::LogKind::Error) + log.count(engine::LogKind::Exception), 0);
+    EXPECT_EQ(log.count(engine::LogKind::Error), 0);
 }
 
 }  // namespace

@@ -205,7 +205,6 @@ TEST_F(HealthComponentTest, WorksWithoutChannels) {
 
     EXPECT_FLOAT_EQ(health.CurrentHealth(), -1);
     EXPECT_TRUE(changedRecords.records.empty());
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 }  // namespace

@@ -161,13 +161,15 @@ TEST_P(MoverBehaviour, DisabledMoverFreezesTheShip) {
 }
 
 TEST_P(MoverBehaviour, MissingChannelIsReportedAndTheShipStays) {
+    // Once a frame.
+    ExpectEscapedExceptions(2);
     controller->Direction = 1;
     Core::ControllerDrivenMover& mover = MakeMover(GetParam(), 1, {0, 0, 0});
     mover.ObjectMovedEvent = nullptr;
 
     Frames(2);
 
-    EXPECT_GT(log.count(engine::LogKind::Exception) + log.count(engine::LogKind::Error), 0);
+    EXPECT_TRUE(log.contains("ObjectMovedEvent"));
     EXPECT_FLOAT_EQ(mover.sceneObject().position().x, 0);
 }
 

@@ -140,12 +140,13 @@ TEST_F(WeaponComponentTest, FiresWithoutAFiredChannel) {
 }
 
 TEST_F(WeaponComponentTest, TemplateWithoutProjectileIsReportedAndNotAnnounced) {
+    ExpectEscapedExceptions(1);
     weapon.ProjectileTemplate =
         std::make_shared<engine::Template>("Rock", [](engine::SceneObject&) {});
     trigger.ShouldShoot = true;
     Frames(1);
 
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 1);
+    EXPECT_TRUE(log.contains("Projectile"));
     EXPECT_TRUE(firedRecords.records.empty());
 }
 

@@ -118,7 +118,6 @@ TEST_P(EachEffect, AnAlienDestroyedWhileItAppearsIsReportedOnceAndLeftAlone) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(engine.runningSequenceCount(), 0u);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 TEST_P(EachEffect, AnAlienGoneBeforeItsTurnIsReportedAtOnce) {
@@ -130,7 +129,6 @@ TEST_P(EachEffect, AnAlienGoneBeforeItsTurnIsReportedAtOnce) {
     Steps(40);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 TEST_P(EachEffect, NothingHappensUntilTheSequenceStarts) {
@@ -174,12 +172,12 @@ TEST_F(AppearEffectTest, FadeStartsTransparentAndReachesFullAlphaBeforeTheBaseCo
 // The final colour comes from the Alien component: an object without one is an authoring error,
 // reported in the log rather than a crash.
 TEST_F(AppearEffectTest, FadeOfAnObjectWithoutAnAlienIsReported) {
+    ExpectEscapedExceptions(1);
     auto& effect = AddEffect<SpawnEffect::FadeInAppearEffect>();
     auto& object = Create("NotAnAlien");
     object.SetActive(false);
     object.AddComponent<engine::Sprite>();
     Run(effect, object, 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 1);
     EXPECT_TRUE(log.contains("Alien component"));
     EXPECT_EQ(calls, 0);
 }

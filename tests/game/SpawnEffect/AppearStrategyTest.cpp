@@ -201,7 +201,6 @@ TEST_P(EachStrategy, AnAlienShotWhileItAppearsStillCompletesTheWave) {
     Steps(40);
     EXPECT_EQ(wavesDone, 1);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 TEST_P(EachStrategy, AWaveWhoseEffectIsGoneStillCompletes) {
@@ -212,7 +211,6 @@ TEST_P(EachStrategy, AWaveWhoseEffectIsGoneStillCompletes) {
     Steps(40);
     EXPECT_EQ(wavesDone, 1);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 TEST_P(EachStrategy, AStrategyRemovedMidWaveEndsItsSequenceQuietly) {
@@ -224,7 +222,6 @@ TEST_P(EachStrategy, AStrategyRemovedMidWaveEndsItsSequenceQuietly) {
     EXPECT_EQ(wavesDone, 0);
     EXPECT_EQ(engine.runningSequenceCount(), 0u);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 TEST_F(AppearStrategyTest, ColumnGoesColumnByColumnFromTheBottomRow) {
@@ -255,13 +252,13 @@ TEST_F(AppearStrategyTest, ColumnWithFewerRowsKeepsItsOrderAndShowsEveryAlien) {
 // The order comes from the Alien components: an object without one is an authoring error,
 // reported in the log rather than a crash, and nothing of that wave appears.
 TEST_F(AppearStrategyTest, ColumnReportsAnObjectWithoutAnAlien) {
+    ExpectEscapedExceptions(1);
     AlienList aliens = Grid(1, 2);
     auto& stray = Create("NotAnAlien");
     stray.SetActive(false);
     aliens.emplace_back(&stray);
     Emerge(AddStrategy<SpawnEffect::ColumnAppearStrategy>(), aliens, 3.0f / 16);
     Steps(20);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 1);
     EXPECT_TRUE(log.contains("Alien component"));
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(wavesDone, 0);

@@ -1,4 +1,4 @@
-#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 #include <algorithm>
 

@@ -73,9 +73,7 @@ protected:
     // of fire, so that only the test's shot reaches it.
     SceneObject& AlienOutOfTheShipsFire() {
         Recorder spawnDone{assets.spawnDone};
-        for (int i = 0; i < 1000 && spawnDone.records.empty(); ++i) {
-            Frames(1);
-        }
+        RunUntil([&] { return !spawnDone.records.empty(); }, 20, "the first wave's spawn done");
         std::vector<Core::Alien*> aliens =
             Named("Formation").GetComponentsInChildren<Core::Alien>(false);
         if (spawnDone.records.empty() || aliens.empty()) {
@@ -139,10 +137,10 @@ TEST_F(PlaySceneWiring, EveryShotOfTheShipSwitchesItsWeaponOffForTheReload) {
     EXPECT_EQ(fired.records[0]->sender.tryGet(), &Weapon());
     EXPECT_FALSE(weapon->enabled());
 
-    Seconds(2);
+    RunFor(2);
     ASSERT_GE(shotTimes.size(), 4u);
     for (std::size_t i = 1; i < shotTimes.size(); ++i) {
-        EXPECT_GE(shotTimes[i] - shotTimes[i - 1], content::tuning::kReloadSeconds - 1e-6)
+        EXPECT_GE(shotTimes[i] - shotTimes[i - 1], content::tuning::kReloadSeconds - kTimeTolerance)
             << "shot " << i;
     }
 }

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -52,6 +53,42 @@ TEST_F(TimeRunTest, RunSecondsRunsWholeFramesCoveringTheSpan) {
     EXPECT_EQ(Time::frameCount(), 80);
     engine.RunSeconds(0.01f, 0.02f);
     EXPECT_EQ(Time::frameCount(), 81);
+}
+
+// The tests' own clock: sequences by time count the game time of the fixture's engine.
+using FixtureClockTest = testing_support::EngineFixture;
+
+TEST_F(FixtureClockTest, RunForRunsWholeFramesOfGameTime) {
+    RunFor(1);
+    EXPECT_EQ(Time::frameCount(), 50);
+    RunFor(0.01);
+    EXPECT_EQ(Time::frameCount(), 51);
+    RunFor(0);
+    EXPECT_EQ(Time::frameCount(), 51);
+    Time::setTimeScale(0.5f);
+    RunFor(1);
+    EXPECT_EQ(Time::frameCount(), 151);
+}
+
+TEST_F(FixtureClockTest, RunForFailsWhileGameTimeStandsStill) {
+    Time::setTimeScale(0);
+    EXPECT_NONFATAL_FAILURE(RunFor(1), "game time stands still");
+    EXPECT_EQ(Time::frameCount(), 1);
+}
+
+TEST_F(FixtureClockTest, RunUntilStopsAtTheFirstFrameInWhichTheConditionHolds) {
+    EXPECT_TRUE(RunUntil([] { return true; }, 1));
+    EXPECT_EQ(Time::frameCount(), 0);
+    EXPECT_TRUE(RunUntil([] { return Time::frameCount() == 7; }, 1));
+    EXPECT_EQ(Time::frameCount(), 7);
+}
+
+TEST_F(FixtureClockTest, RunUntilFailsNamingWhatDidNotHoldOnceTheTimeoutHasPassed) {
+    bool held = true;
+    EXPECT_NONFATAL_FAILURE(held = RunUntil([] { return false; }, 0.5, "the impossible"),
+                            "the impossible did not hold within 0.5 s of game time");
+    EXPECT_FALSE(held);
+    EXPECT_EQ(Time::frameCount(), 25);
 }
 
 // Counts the fixed steps it is given.

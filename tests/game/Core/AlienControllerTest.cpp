@@ -27,9 +27,12 @@ using Core::AlienController;
 using engine::SceneObject;
 using engine::Vec3;
 
+// Positions are sums of float steps.
 constexpr float kEps = 1e-4f;
-// Frames between the first frame of a step and the last look at it, short of the next step.
-constexpr int kStepFrames = 95;
+// From the first frame of a step to the last look at it, short of the next step (2 s on).
+constexpr double kStepSeconds = 1.9;
+// Longer than any step or wave these tests wait for.
+constexpr double kGiveUp = 8;
 
 enum class Step { Right, Left, Down };
 
@@ -105,29 +108,10 @@ protected:
         return probe;
     }
 
-    void Frame() { engine.RunFrames(1, frameDelta); }
-
     // Lets the aliens announce themselves, then declares the wave in place.
     void StartWave() {
-        Frame();
+        Frames(1);
         spawnDone->Raise(Event::RecordNow(formation));
-    }
-
-    // Gives up after 8 seconds of frames.
-    bool RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i * frameDelta < 8; ++i) {
-            if (condition()) {
-                return true;
-            }
-            Frame();
-        }
-        return condition();
-    }
-
-    void RunUntilTime(float time) {
-        while (engine::Time::time() < time) {
-            Frame();
-        }
     }
 
     // Runs the next step, which begins in the first frame in which `watched` moves.
@@ -135,29 +119,23 @@ protected:
         const SceneObject& object = watched.sceneObject();
         Vec3 before = object.position();
         StepTrace trace;
-        int waited = 0;
-        do {
-            Frame();
-        } while (object.position() == before && ++waited < 400);
-        EXPECT_LT(waited, 400) << "no step began";
+        RunUntil([&] { return object.position() != before; }, kGiveUp, "a step's first move");
         float start = engine::Time::time();
-        for (int i = 0;; ++i) {
+        auto look = [&] {
             trace.directionBySecond.emplace_back(engine::Time::time() - start, movement->Direction);
-            if (i == kStepFrames) {
-                break;
-            }
-            Frame();
-        }
+        };
+        look();
+        RunFor(kStepSeconds, look);
         trace.displacement = object.position() - before;
         return trace;
     }
 
     // The step interval in force, read from the speed of a probe during the next step.
     float MeasureInterval(const SceneObject& probe) {
-        EXPECT_TRUE(RunUntil([&] { return movement->Direction == 0; }));
-        EXPECT_TRUE(RunUntil([&] { return movement->Direction != 0; }));
+        RunUntil([&] { return movement->Direction == 0; }, kGiveUp, "the end of a step");
+        RunUntil([&] { return movement->Direction != 0; }, kGiveUp, "the next step");
         float x = probe.position().x;
-        Frame();
+        Frames(1);
         float dx = std::fabs(probe.position().x - x);
         return 2 * controller.StepSize * engine::Time::deltaTime() / dx;
     }
@@ -185,9 +163,9 @@ protected:
         float sign = expected == Step::Right ? 1.0f : (expected == Step::Left ? -1.0f : 0.0f);
         float half = controller.Delay * 0.5f;
         for (auto [second, direction] : trace.directionBySecond) {
-            if (second < half - kDelta + kEps) {
+            if (second < half - kDelta + kTimeTolerance) {
                 EXPECT_EQ(direction, sign) << "at " << second << " s";
-            } else if (second > half + kDelta - kEps) {
+            } else if (second > half + kDelta - kTimeTolerance) {
                 EXPECT_EQ(direction, 0) << "at " << second << " s";
             }
         }
@@ -214,7 +192,6 @@ protected:
     SceneObject& formation = Create("Formation");
     AlienController& controller = formation.AddComponent<AlienController>();
     std::vector<MovedDown> movedDownRecords;
-    float frameDelta = kDelta;
 };
 
 struct SideLimitCase {
@@ -252,13 +229,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Fine frames, so that the frame grid blurs the timing by a millisecond at most.
 TEST_F(AlienControllerTest, VerticalStepMovesRowsBottomFirstInEqualSlices) {
-    frameDelta = 0.001f;
+    SetFrameDelta(0.001f);
     std::vector<Alien*> aliens = AddGrid(5, 2);
     rightLimit.setPosition({1, 0, 0});
     StartWave();
-    ASSERT_TRUE(RunUntil([&] { return !movedDownRecords.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !movedDownRecords.empty(); }, kGiveUp));
     float start = movedDownRecords.front().time;
-    ASSERT_TRUE(RunUntil([&] { return engine.runningSequenceCount() == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return engine.runningSequenceCount() == 0; }, kGiveUp));
     float end = engine::Time::time();
 
     float previousStart = start - 0.3f;
@@ -269,15 +246,15 @@ TEST_F(AlienControllerTest, VerticalStepMovesRowsBottomFirstInEqualSlices) {
         float rowStart = records.front().time;
         float rowLast = records.back().time;
         // Each row begins one movement and one wait (0.1 s + 0.2 s) after the row below it.
-        EXPECT_GE(rowStart - previousStart, 0.3f - kEps);
-        EXPECT_LE(rowStart - previousStart, 0.3f + 2 * frameDelta + kEps);
-        EXPECT_LT(rowLast - rowStart, 0.1f + kEps);
-        EXPECT_GE(rowLast - rowStart, 0.1f - frameDelta - kEps);
+        EXPECT_GE(rowStart - previousStart, 0.3 - kTimeTolerance);
+        EXPECT_LE(rowStart - previousStart, 0.3 + 2 * frameDelta() + kTimeTolerance);
+        EXPECT_LT(rowLast - rowStart, 0.1 + kTimeTolerance);
+        EXPECT_GE(rowLast - rowStart, 0.1 - frameDelta() - kTimeTolerance);
         previousStart = rowStart;
     }
     EXPECT_EQ(movedDownRecords.front().senderId, aliens[8]->sceneObject().id());
-    EXPECT_GE(end - start, 1.5f - kEps);
-    EXPECT_LE(end - start, 1.5f + 10 * frameDelta + kEps);
+    EXPECT_GE(end - start, 1.5 - kTimeTolerance);
+    EXPECT_LE(end - start, 1.5 + 10 * frameDelta() + kTimeTolerance);
 }
 
 class AlienRowPlacementTest : public AlienControllerTest,
@@ -403,7 +380,7 @@ TEST_F(AlienControllerTest, NextWaveStartsAtItsDelayAfterSpeedUps) {
 
 TEST_F(AlienControllerTest, EachWaveStartsATenthFasterDownToTheFloor) {
     SceneObject& probe = AddProbe(&formation);
-    Frame();
+    Frames(1);
     for (int wave = 1; wave <= 12; ++wave) {
         SCOPED_TRACE("wave " + std::to_string(wave));
         spawnDone->Raise(Event::RecordNow(formation));
@@ -501,18 +478,12 @@ TEST_P(AlienOutOfGridTest, StallsOnlyTheStepThatSortsByIt) {
     AddAlien(GetParam().row, GetParam().column, {-5, 0, 0});
     rightLimit.setPosition({GetParam().rightLimit, 0, 0});
     StartWave();
-    float start = engine::Time::time();
     float x0 = row[0]->sceneObject().position().x;
     std::set<float> directions;
-    auto runUntil = [&](float time) {
-        while (engine::Time::time() < time) {
-            Frame();
-            directions.insert(movement->Direction);
-        }
-    };
-    runUntil(start + 3.9f);
+    auto look = [&] { directions.insert(movement->Direction); };
+    RunFor(3.9, look);
     EXPECT_EQ(row[0]->sceneObject().position(), (Vec3{x0, 0, 0}));
-    runUntil(start + 5.9f);
+    RunFor(2, look);
     EXPECT_NEAR(row[0]->sceneObject().position().x, x0 + GetParam().secondStepX, 2 * kDelta + kEps);
     EXPECT_EQ(row[0]->sceneObject().position().y, 0);
     std::set<float> expected{0.0f};
@@ -536,7 +507,7 @@ TEST_F(AlienControllerTest, StepsBeforeTheFirstWaveMoveNothing) {
     std::vector<Alien*> row = AddGrid(2, 3);
     rightLimit.setPosition({2, 0, 0});
     for (int frame = 0; frame < 30; ++frame) {
-        Frame();
+        Frames(1);
         EXPECT_EQ(movement->Direction, 0);
     }
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -577,11 +548,11 @@ TEST_F(AlienControllerTest, AliensDestroyedDuringASidewaysStepAreSkipped) {
     // Eight aliens: losing two does not yet shorten the interval.
     std::vector<Alien*> row = AddGrid(1, 8);
     StartWave();
-    ASSERT_TRUE(RunUntil([&] { return movement->Direction != 0; }));
-    Frames(10);
+    ASSERT_TRUE(RunUntil([&] { return movement->Direction != 0; }, kGiveUp));
+    RunFor(0.2);
     row[1]->Destroy();
     row[2]->Destroy();
-    Frames(kStepFrames - 10);
+    RunFor(kStepSeconds - 0.2);
     for (int i : {0, 7}) {
         EXPECT_NEAR(row[i]->sceneObject().position().x, float(i) + controller.StepSize,
                     kDelta + kEps);
@@ -593,7 +564,7 @@ TEST_F(AlienControllerTest, AliensDestroyedDuringASidewaysStepAreSkipped) {
 // Row 4 loses an alien while it moves, row 3 goes entirely before its turn, row 2 loses the
 // alien whose height would have set the row's target.
 TEST_F(AlienControllerTest, AliensDestroyedDuringAStepDownAreSkipped) {
-    frameDelta = 0.001f;
+    SetFrameDelta(0.001f);
     std::vector<Alien*> aliens;
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -603,17 +574,17 @@ TEST_F(AlienControllerTest, AliensDestroyedDuringAStepDownAreSkipped) {
     }
     rightLimit.setPosition({2, 0, 0});
     StartWave();
-    ASSERT_TRUE(RunUntil([&] { return !movedDownRecords.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !movedDownRecords.empty(); }, kGiveUp));
     float start = movedDownRecords.front().time;
-    Frame();
+    Frames(1);
     std::set<std::uint64_t> destroyed;
     for (int i : {13, 9, 10, 11, 6}) {
         destroyed.insert(aliens[i]->sceneObject().id());
         aliens[i]->Destroy();
     }
-    Frame();
+    Frames(1);
     float destroyedAt = engine::Time::time();
-    ASSERT_TRUE(RunUntil([&] { return engine.runningSequenceCount() == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return engine.runningSequenceCount() == 0; }, kGiveUp));
 
     for (const MovedDown& record : movedDownRecords) {
         EXPECT_FALSE(destroyed.count(record.senderId) != 0 && record.time > destroyedAt);
@@ -624,8 +595,8 @@ TEST_F(AlienControllerTest, AliensDestroyedDuringAStepDownAreSkipped) {
     EXPECT_FLOAT_EQ(aliens[8]->sceneObject().position().y, -3);
     // The emptied row still takes its turn, so row 2 begins two turns after row 4.
     float row2Start = RecordsOf(*aliens[7]).front().time;
-    EXPECT_GE(row2Start - start, 0.6f - kEps);
-    EXPECT_LE(row2Start - start, 0.6f + 4 * frameDelta + kEps);
+    EXPECT_GE(row2Start - start, 0.6 - kTimeTolerance);
+    EXPECT_LE(row2Start - start, 0.6 + 4 * frameDelta() + kTimeTolerance);
 }
 
 class AlienFrozenTimeTest : public AlienControllerTest,
@@ -636,18 +607,18 @@ TEST_P(AlienFrozenTimeTest, TimeScaleZeroHoldsARunningStepAndStartsNoOther) {
     rightLimit.setPosition({GetParam() == Step::Down ? 2.0f : 100.0f, 0, 0});
     StartWave();
     Vec3 before = row[0]->sceneObject().position();
-    ASSERT_TRUE(RunUntil([&] { return !(row[0]->sceneObject().position() == before); }));
-    Frames(5);
+    ASSERT_TRUE(RunUntil([&] { return row[0]->sceneObject().position() != before; }, kGiveUp));
+    RunFor(0.1);
     Vec3 held = row[0]->sceneObject().position();
     float direction = movement->Direction;
     engine::Time::setTimeScale(0);
     for (int frame = 0; frame < 300; ++frame) {
-        Frame();
+        Frames(1);
         ASSERT_EQ(row[0]->sceneObject().position(), held);
         ASSERT_EQ(movement->Direction, direction);
     }
     engine::Time::setTimeScale(1);
-    Frames(kStepFrames - 6);
+    RunFor(kStepSeconds - 0.1);
     Vec3 moved = row[0]->sceneObject().position() - before;
     if (GetParam() == Step::Down) {
         EXPECT_FLOAT_EQ(moved.y, -controller.StepSize);

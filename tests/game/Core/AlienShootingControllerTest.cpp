@@ -71,11 +71,11 @@ protected:
 TEST_F(AlienFireRuleTest, AttemptsNoMoreOftenThanTheInterval) {
     auto& gun = MakeAlien(2, -1);
     std::vector<float> shots{0};
-    while (engine::Time::time() < 2.0f) {
-        if (NextFrame(gun)) {
+    RunFor(2, [&] {
+        if (gun.GetFireButtonDown()) {
             shots.push_back(engine::Time::time());
         }
-    }
+    });
     ASSERT_GE(shots.size(), 4u);
     for (std::size_t i = 1; i < shots.size(); ++i) {
         EXPECT_GE(shots[i] - shots[i - 1], 0.5f);
@@ -95,9 +95,7 @@ TEST_F(AlienFireRuleTest, NoAttemptsPerSecondNeverLooks) {
 TEST_F(AlienFireRuleTest, BlockedAlienLooksAgainEveryFrameAndFiresOnceFree) {
     auto& gun = MakeAlien(1, -1);
     gun.blocked = {kDown};
-    while (engine::Time::time() < 1.0f) {
-        EXPECT_FALSE(NextFrame(gun));
-    }
+    RunFor(1, [&] { EXPECT_FALSE(gun.GetFireButtonDown()); });
     gun.cast.clear();
     for (int frame = 0; frame < 5; ++frame) {
         EXPECT_FALSE(NextFrame(gun));
@@ -114,7 +112,7 @@ TEST_F(AlienFireRuleTest, ShotOfOneAlienHoldsBackTheNextAndSpendsItsAttempt) {
     auto& first = MakeAlien(1, 0.5f);
     auto& second = MakeAlien(1, 0.5f);
     // Past the first alien-wide delay, and both attempt intervals due in the same frame.
-    Seconds(1.0f);
+    RunFor(1);
     ASSERT_TRUE(NextFrame(first));
     float shotAt = engine::Time::time();
     EXPECT_FALSE(second.GetFireButtonDown());
@@ -158,7 +156,7 @@ TEST_P(AlienDrawTest, FiresWhenTheDrawDoesNotExceedTheProbability) {
     auto& gun = MakeAlien(10, -1);
     gun.Probability = c.probability;
     draw = c.draw;
-    Seconds(0.2f);
+    RunFor(0.2);
 
     EXPECT_EQ(NextFrame(gun), c.fires);
     EXPECT_EQ(AlienShootingController::LastAlienShot() != 0, c.fires);

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr float kReload = 0.25f;
-// Frame steps summed in floating point land within this of the exact sums.
-constexpr double kSlack = 1e-6;
 
 // Counts how often it is switched on and off.
 class Switchable : public engine::Component {
@@ -37,11 +35,9 @@ protected:
         start = engine::Time::timeAsDouble();
         reload.Disable();
     }
-    // Steps frames until the target is on again; returns the game time the switch-off took.
-    double RunUntilEnabled(float delta, int maxFrames = 500) {
-        for (int i = 0; i < maxFrames && !target.enabled(); ++i) {
-            engine.RunFrames(1, delta);
-        }
+    // Runs until the target is on again; returns the game time the switch-off took.
+    double RunUntilEnabled() {
+        RunUntil([&] { return target.enabled(); }, 10, "the target's switch-on");
         return Elapsed();
     }
 
@@ -55,18 +51,20 @@ protected:
 class FrameDeltaTest : public DisableFixture, public ::testing::WithParamInterface<float> {};
 
 TEST_P(FrameDeltaTest, OffUntilTheFirstFrameInWhichTheTimeHasPassed) {
-    const float delta = GetParam();
+    SetFrameDelta(GetParam());
     Frames(3);
     StartSwitchOff();
     EXPECT_FALSE(target.enabled());
 
-    for (int i = 0; i < 100 && !target.enabled(); ++i) {
-        engine.RunFrames(1, delta);
-        EXPECT_EQ(target.enabled(), Elapsed() >= kReload - kSlack) << "at " << Elapsed();
-    }
+    RunUntil(
+        [&] {
+            EXPECT_EQ(target.enabled(), Elapsed() >= kReload - kTimeTolerance)
+                << "at " << Elapsed();
+            return target.enabled();
+        },
+        1, "the target's switch-on");
 
-    EXPECT_TRUE(target.enabled());
-    EXPECT_LT(Elapsed(), kReload + delta + kSlack);
+    EXPECT_LT(Elapsed(), kReload + frameDelta() + kTimeTolerance);
     EXPECT_EQ(target.disables, 1);
     EXPECT_EQ(target.enables, 2);
     EXPECT_EQ(engine.runningSequenceCount(), 0u);
@@ -89,7 +87,18 @@ TEST_F(DisableComponentTest, StaysOffWhileTimeStandsStill) {
     EXPECT_FALSE(target.enabled());
 
     engine::Time::setTimeScale(1);
-    EXPECT_NEAR(RunUntilEnabled(kDelta), kReload, kDelta);
+    EXPECT_NEAR(RunUntilEnabled(), kReload, kDelta);
+}
+
+// Frame steps are floats: ten steps of 0.02 s fall a few billionths short of 0.2 s, and the
+// switch-off still ends in the tenth frame, as a wait of 0.2 s does.
+TEST_F(DisableComponentTest, SwitchOffOfWholeFramesEndsInItsLastFrame) {
+    reload.TimeToDisable = 0.2f;
+    StartSwitchOff();
+    Frames(9);
+    EXPECT_FALSE(target.enabled());
+    Frames(1);
+    EXPECT_TRUE(target.enabled());
 }
 
 class ZeroDurationTest : public DisableFixture, public ::testing::WithParamInterface<float> {};
@@ -128,7 +137,7 @@ TEST_P(DurationChangeTest, AppliesToTheSwitchOffUnderWay) {
     const ChangeCase& c = GetParam();
     reload.TimeToDisable = c.initial;
     StartSwitchOff();
-    Seconds(c.changeAfter);
+    RunFor(c.changeAfter);
     ASSERT_FALSE(target.enabled());
 
     if (c.throughSetter) {
@@ -138,9 +147,9 @@ TEST_P(DurationChangeTest, AppliesToTheSwitchOffUnderWay) {
     }
 
     double ends = std::max(c.changed, c.changeAfter);
-    double took = RunUntilEnabled(kDelta);
-    EXPECT_GE(took, ends - kSlack);
-    EXPECT_LT(took, ends + kDelta + kSlack);
+    double took = RunUntilEnabled();
+    EXPECT_GE(took, ends - kTimeTolerance);
+    EXPECT_LT(took, ends + kDelta + kTimeTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DurationChangeTest, ::testing::ValuesIn(kChanges),
@@ -149,14 +158,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, DurationChangeTest, ::testing::ValuesIn(kChanges
 TEST_F(DisableComponentTest, OverlappingSwitchOffsEndWithTheFirst) {
     reload.TimeToDisable = 0.5f;
     StartSwitchOff();
-    Seconds(0.2f);
+    RunFor(0.2);
     reload.Disable();
     EXPECT_EQ(engine.runningSequenceCount(), 2u);
 
-    EXPECT_NEAR(RunUntilEnabled(kDelta), 0.5, kDelta);
+    EXPECT_NEAR(RunUntilEnabled(), 0.5, kDelta);
     EXPECT_EQ(engine.runningSequenceCount(), 1u);
 
-    Seconds(0.3f);
+    RunFor(0.3);
     EXPECT_TRUE(target.enabled());
     EXPECT_EQ(engine.runningSequenceCount(), 0u);
     EXPECT_EQ(target.disables, 1);
@@ -175,7 +184,7 @@ TEST_P(RunOnStartTest, SwitchesOffOnEveryEnableOnlyWhenAsked) {
 
     reloader.SetActive(true);
     EXPECT_EQ(target.enabled(), !runOnStart);
-    Seconds(0.3f);
+    RunFor(0.3);
     EXPECT_TRUE(target.enabled());
 
     starter.SetEnabled(false);
@@ -203,7 +212,7 @@ TEST_P(StoppedTest, GoingOfTheSwitchLeavesTheTargetOff) {
     Frames(2);
 
     GetParam().stop(holder);
-    Seconds(1);
+    RunFor(1);
 
     EXPECT_FALSE(target.enabled());
     EXPECT_EQ(engine.runningSequenceCount(), 0u);

@@ -20,7 +20,8 @@ using movement_test::RaiseLog;
 
 constexpr engine::Vec3 kLeftMarker{-5, 1, 2};
 constexpr engine::Vec3 kRightMarker{5, -1, -2};
-// One second of frames of the fixture's delta.
+// One second of frames of the fixture's delta: counted in frames, as some cases stand the game
+// time still.
 constexpr int kSecond = 50;
 
 // Both movers must behave alike, so every case runs on each of them.

@@ -19,7 +19,6 @@
 namespace {
 
 using Recorder = combat_test::CombatRecorder<Event::GameEventArgs>;
-constexpr double kSlack = 1e-6;
 constexpr float kReloadLowered = 0.25f;
 
 struct Shot {
@@ -157,7 +156,7 @@ TEST_P(ReloadTest, AutomaticFireWaitsForTheReloadBetweenShots) {
     WireReload(reloadTime);
     trigger.ShouldShoot = true;
 
-    Seconds(1.5f);
+    RunFor(1.5);
 
     ASSERT_GE(shots.size(), 3u);
     for (std::size_t i = 1; i < shots.size(); ++i) {
@@ -165,8 +164,8 @@ TEST_P(ReloadTest, AutomaticFireWaitsForTheReloadBetweenShots) {
         if (reloadTime <= 0) {
             EXPECT_EQ(shots[i].frame, shots[i - 1].frame + 1) << "shot " << i;
         } else {
-            EXPECT_GT(gap, reloadTime - kSlack) << "shot " << i;
-            EXPECT_LE(gap, reloadTime + 2 * kDelta + kSlack) << "shot " << i;
+            EXPECT_GT(gap, reloadTime - kTimeTolerance) << "shot " << i;
+            EXPECT_LE(gap, reloadTime + 2 * kDelta + kTimeTolerance) << "shot " << i;
         }
     }
     EXPECT_EQ(firedRecords.records.size(), shots.size());
@@ -180,12 +179,12 @@ TEST_F(WeaponComponentTest, LoweringTheReloadShortensTheOneUnderWay) {
     Frames(1);
     ASSERT_EQ(shots.size(), 1u);
 
-    Seconds(0.3f);
+    RunFor(0.3);
     reload.SetTimeToDisable(kReloadLowered);
     Frames(2);
 
     ASSERT_EQ(shots.size(), 2u);
-    EXPECT_LT(shots[1].time - shots[0].time, 0.3 + 2 * kDelta + kSlack);
+    EXPECT_LT(shots[1].time - shots[0].time, 0.3 + 2 * kDelta + kTimeTolerance);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "game/Core/SpaceShipMovementComponent.h"
 #include "game/Core/WeaponComponent.h"
 #include "game/Event/Records.h"
+#include "support/CaseName.h"
 #include "support/CombatRecorder.h"
 #include "support/EngineFixture.h"
 
@@ -238,6 +239,6 @@ TEST_P(InvasionLine, FormationsMovedDownChannelReachesTheGameOverTrigger) {
 INSTANTIATE_TEST_SUITE_P(Cases, InvasionLine,
                          ::testing::Values(LineCase{"Above", -0.5f, 0}, LineCase{"OnIt", 0, 0},
                                            LineCase{"Below", 0.5f, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 }  // namespace

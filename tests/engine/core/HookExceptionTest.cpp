@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Recorder.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Hooks, HookExceptionTest,
                          ::testing::Values(ThrowCase{"OnEnable", Hook::OnEnable, 1},
                                            ThrowCase{"OnStart", Hook::OnStart, 1},
                                            ThrowCase{"Update", Hook::Update, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(HookExceptionTest, ExceptionIsLoggedOncePerThrow) {
     ExpectEscapedExceptions(4);

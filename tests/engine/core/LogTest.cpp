@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ private:
 };
 
 struct KindCase {
+    const char* name;
     void (*write)(std::string_view);
     LogKind kind;
     int errors;
@@ -58,10 +60,12 @@ TEST_P(LogKindTest, ListenersGetTextStackTraceAndKindAndErrorsAreCounted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LogKindTest,
-                         ::testing::Values(KindCase{&Log::Info, LogKind::Info, 0},
-                                           KindCase{&Log::Warning, LogKind::Warning, 0},
-                                           KindCase{&Log::Error, LogKind::Error, 1},
-                                           KindCase{&Log::Exception, LogKind::Exception, 1}));
+                         ::testing::Values(KindCase{"Info", &Log::Info, LogKind::Info, 0},
+                                           KindCase{"Warning", &Log::Warning, LogKind::Warning, 0},
+                                           KindCase{"Error", &Log::Error, LogKind::Error, 1},
+                                           KindCase{"Exception", &Log::Exception,
+                                                    LogKind::Exception, 1}),
+                         testing_support::CaseName());
 
 TEST(LogTest, RemovedListenerHearsNothingMore) {
     Log::SetQuiet(true);

@@ -8,6 +8,7 @@
 #include "Recorder.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -113,6 +114,7 @@ TEST_F(SequenceTest, FirstAdvanceRunsAtOnceUpToTheFirstWait) {
 }
 
 struct GameWaitCase {
+    const char* name;
     float seconds;
     float timeScale;
     long resumedAtFrame;
@@ -132,10 +134,15 @@ TEST_P(GameWaitTest, EndsAtTheFirstFrameAtOrAfterItsGameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameWaitTest,
-                         ::testing::Values(GameWaitCase{0, 1, 1}, GameWaitCase{0.02f, 1, 1},
-                                           GameWaitCase{0.05f, 1, 3}, GameWaitCase{0.1f, 1, 5},
-                                           GameWaitCase{0.3f, 1, 15}, GameWaitCase{1, 1, 50},
-                                           GameWaitCase{0.1f, 0.5f, 10}, GameWaitCase{0.1f, 2, 3}));
+                         ::testing::Values(GameWaitCase{"NoWait", 0, 1, 1},
+                                           GameWaitCase{"OneFrame", 0.02f, 1, 1},
+                                           GameWaitCase{"BetweenFrames", 0.05f, 1, 3},
+                                           GameWaitCase{"FiveFrames", 0.1f, 1, 5},
+                                           GameWaitCase{"FifteenFrames", 0.3f, 1, 15},
+                                           GameWaitCase{"OneSecond", 1, 1, 50},
+                                           GameWaitCase{"SlowMotion", 0.1f, 0.5f, 10},
+                                           GameWaitCase{"DoubleSpeed", 0.1f, 2, 3}),
+                         testing_support::CaseName());
 
 TEST_F(SequenceTest, GameWaitIsFrozenWhileTimeScaleIsZero) {
     Sequencer& s = MakeSequencer();
@@ -180,7 +187,12 @@ TEST_F(SequenceTest, NextFrameAskedDuringUpdateResumesInTheFollowingFrame) {
 
 enum class StopBy { Handle, StopAll, Disable, Deactivate, ParentDeactivate, Destroy };
 
-class StopTest : public SequenceTest, public ::testing::WithParamInterface<StopBy> {};
+struct StopCase {
+    const char* name;
+    StopBy by;
+};
+
+class StopTest : public SequenceTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(StopTest, StoppedSequenceIsDestroyedAndNeverResumed) {
     SceneObject& parent = Create("parent");
@@ -189,7 +201,7 @@ TEST_P(StopTest, StoppedSequenceIsDestroyedAndNeverResumed) {
     auto gone = std::make_shared<bool>(false);
     SequenceHandle handle = s.StartSequence(s.Forever(gone));
     Frames(2);
-    switch (GetParam()) {
+    switch (GetParam().by) {
         case StopBy::Handle:
             s.StopSequence(handle);
             break;
@@ -212,7 +224,7 @@ TEST_P(StopTest, StoppedSequenceIsDestroyedAndNeverResumed) {
     Frames(1);
     EXPECT_TRUE(*gone);
     EXPECT_EQ(engine.runningSequenceCount(), 0u);
-    if (GetParam() != StopBy::Destroy) {
+    if (GetParam().by != StopBy::Destroy) {
         std::vector<long> stepsAtStop = s.steps;
         s.SetEnabled(true);
         object.SetActive(true);
@@ -223,9 +235,13 @@ TEST_P(StopTest, StoppedSequenceIsDestroyedAndNeverResumed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, StopTest,
-                         ::testing::Values(StopBy::Handle, StopBy::StopAll, StopBy::Disable,
-                                           StopBy::Deactivate, StopBy::ParentDeactivate,
-                                           StopBy::Destroy));
+                         ::testing::Values(StopCase{"ByHandle", StopBy::Handle},
+                                           StopCase{"AllOfTheComponent", StopBy::StopAll},
+                                           StopCase{"ComponentDisabled", StopBy::Disable},
+                                           StopCase{"ObjectDeactivated", StopBy::Deactivate},
+                                           StopCase{"ParentDeactivated", StopBy::ParentDeactivate},
+                                           StopCase{"ObjectDestroyed", StopBy::Destroy}),
+                         testing_support::CaseName());
 
 TEST_F(SequenceTest, StoppingByHandleLeavesOtherSequencesRunning) {
     Sequencer& s = MakeSequencer();

@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Time.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 using engine::Time;
 
 struct DeltaCase {
+    const char* name;
     float realDelta;
     float timeScale;
     float expectedReal;
@@ -33,9 +35,13 @@ TEST_P(DeltaTest, GameDeltaIsTheCappedRealDeltaTimesTheScale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeltaTest,
-    ::testing::Values(DeltaCase{0.02f, 1, 0.02f, 0.02f}, DeltaCase{0.02f, 0.5f, 0.02f, 0.01f},
-                      DeltaCase{0.05f, 0, 0.05f, 0}, DeltaCase{1.0f, 1, 1.0f / 3, 1.0f / 3},
-                      DeltaCase{1.0f, 2, 1.0f / 3, 2.0f / 3}, DeltaCase{-1.0f, 1, 0, 0}));
+    ::testing::Values(DeltaCase{"RealTime", 0.02f, 1, 0.02f, 0.02f},
+                      DeltaCase{"SlowMotion", 0.02f, 0.5f, 0.02f, 0.01f},
+                      DeltaCase{"Frozen", 0.05f, 0, 0.05f, 0},
+                      DeltaCase{"LongFrameIsCapped", 1.0f, 1, 1.0f / 3, 1.0f / 3},
+                      DeltaCase{"CappedThenScaled", 1.0f, 2, 1.0f / 3, 2.0f / 3},
+                      DeltaCase{"NegativeFrameIsNone", -1.0f, 1, 0, 0}),
+    testing_support::CaseName());
 
 using TimeScaleTest = testing_support::EngineFixture;
 
@@ -114,6 +120,7 @@ protected:
 };
 
 struct StepCase {
+    const char* name;
     int frames;
     float realDelta;
     float timeScale;
@@ -138,11 +145,15 @@ TEST_P(FixedStepTest, TakesAStepOfFixedGameTimeForEveryOneThatCameDue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FixedStepTest,
-                         ::testing::Values(StepCase{10, 0.02f, 1, 10}, StepCase{3, 1.0f / 60, 1, 2},
-                                           StepCase{60, 1.0f / 60, 1, 50},
-                                           StepCase{5, 0.04f, 1, 10}, StepCase{10, 0.02f, 0.5f, 5},
-                                           StepCase{10, 0.02f, 0, 0}, StepCase{1, 1.0f, 1, 16},
-                                           StepCase{1, 0.01f, 1, 0}));
+                         ::testing::Values(StepCase{"OnePerFrame", 10, 0.02f, 1, 10},
+                                           StepCase{"SixtyFramesASecond", 3, 1.0f / 60, 1, 2},
+                                           StepCase{"FiftyInASecond", 60, 1.0f / 60, 1, 50},
+                                           StepCase{"TwoPerLongFrame", 5, 0.04f, 1, 10},
+                                           StepCase{"SlowMotion", 10, 0.02f, 0.5f, 5},
+                                           StepCase{"NoneWhileFrozen", 10, 0.02f, 0, 0},
+                                           StepCase{"CappedFrame", 1, 1.0f, 1, 16},
+                                           StepCase{"ShortFrameWaits", 1, 0.01f, 1, 0}),
+                         testing_support::CaseName());
 
 TEST_F(FixedStepTest, PhysicsHooksRunOncePerStepOnceStarted) {
     auto& component = Create("o").AddComponent<PhysicsCounter>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,16 @@ struct Step {
 class AudioSourceStateTest : public AudioSourceTest,
                              public testing::WithParamInterface<std::vector<Step>> {};
 
+// Named after its actions, e.g. PlayPauseUnpauseStop.
+std::string ActionsOf(const testing::TestParamInfo<std::vector<Step>>& info) {
+    std::string name;
+    for (const Step& step : info.param) {
+        name += static_cast<char>(std::toupper(static_cast<unsigned char>(step.action[0])));
+        name += step.action + 1;
+    }
+    return name;
+}
+
 TEST_P(AudioSourceStateTest, FollowsPlayPauseResumeStop) {
     AudioSource& source = NewSource(10);
     for (const Step& step : GetParam()) {
@@ -69,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       {"pause", false, true},
                                       {"stop", false, false},
                                       {"unpause", false, false}},
-                    std::vector<Step>{{"play", true, false}, {"unpause", true, false}}));
+                    std::vector<Step>{{"play", true, false}, {"unpause", true, false}}),
+    ActionsOf);
 
 // The game time stands still, so the sequence counts frames of real time.
 TEST_F(AudioSourceTest, PositionRunsInRealTimeAndHoldsWhilePaused) {

@@ -18,6 +18,7 @@
 #include "game/Event/GameEvent.h"
 #include "game/Event/GameEventListener.h"
 #include "game/Event/Records.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         SideLimitCase{
             "BackAtLeftLimit", -0.9f, 2, {Step::Down, Step::Left, Step::Down, Step::Right}},
         SideLimitCase{"FarFromBoth", -100, 100, {Step::Right, Step::Right, Step::Right}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // Fine frames, so that the frame grid blurs the timing by a millisecond at most.
 TEST_F(AlienControllerTest, VerticalStepMovesRowsBottomFirstInEqualSlices) {
@@ -257,12 +258,17 @@ TEST_F(AlienControllerTest, VerticalStepMovesRowsBottomFirstInEqualSlices) {
     EXPECT_LE(end - start, 1.5 + 10 * frameDelta() + kTimeTolerance);
 }
 
+struct StepSizeCase {
+    const char* name;
+    float size;
+};
+
 class AlienRowPlacementTest : public AlienControllerTest,
-                              public ::testing::WithParamInterface<float> {};
+                              public ::testing::WithParamInterface<StepSizeCase> {};
 
 // Rows with uneven heights: each lands one step below its first alien, the others in line.
 TEST_P(AlienRowPlacementTest, EveryAlienOfARowEndsOneStepBelowTheFirst) {
-    controller.StepSize = GetParam();
+    controller.StepSize = GetParam().size;
     std::vector<std::vector<Alien*>> rows(3);
     for (int row = 0; row < 3; ++row) {
         float top = -2.0f * float(row);
@@ -280,7 +286,7 @@ TEST_P(AlienRowPlacementTest, EveryAlienOfARowEndsOneStepBelowTheFirst) {
     StartWave();
     RunStep(*rows[2][0]);
     for (auto& row : rows) {
-        float target = start[row.front()].y - GetParam();
+        float target = start[row.front()].y - GetParam().size;
         for (Alien* alien : row) {
             EXPECT_FLOAT_EQ(alien->sceneObject().position().y, target);
             EXPECT_EQ(alien->sceneObject().position().x, start[alien].x);
@@ -288,7 +294,11 @@ TEST_P(AlienRowPlacementTest, EveryAlienOfARowEndsOneStepBelowTheFirst) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StepSizes, AlienRowPlacementTest, ::testing::Values(1.0f, 0.5f, 2.5f));
+INSTANTIATE_TEST_SUITE_P(StepSizes, AlienRowPlacementTest,
+                         ::testing::Values(StepSizeCase{"OneUnit", 1.0f},
+                                           StepSizeCase{"HalfAUnit", 0.5f},
+                                           StepSizeCase{"TwoAndAHalfUnits", 2.5f}),
+                         testing_support::CaseName());
 
 // Moving-down records: one per existing alien of the moving row per frame, none for the
 // placement that completes the drop.
@@ -364,7 +374,11 @@ INSTANTIATE_TEST_SUITE_P(Waves, AlienSpeedUpTest,
                                            SpeedUpCase{55, 42, 2}, SpeedUpCase{55, 54, 2},
                                            SpeedUpCase{1, 1, 1}, SpeedUpCase{2, 1, 1},
                                            SpeedUpCase{2, 2, 2}, SpeedUpCase{4, 2, 1},
-                                           SpeedUpCase{4, 3, 2}));
+                                           SpeedUpCase{4, 3, 2}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.kills) + "Of" +
+                                    std::to_string(info.param.waveSize) + "Killed";
+                         });
 
 TEST_F(AlienControllerTest, NextWaveStartsAtItsDelayAfterSpeedUps) {
     std::vector<Alien*> aliens = AddGrid(5, 11);
@@ -397,6 +411,7 @@ TEST_F(AlienControllerTest, EachWaveStartsATenthFasterDownToTheFloor) {
 }
 
 struct FloorCase {
+    const char* name;
     float delay;
     float minDelay;
     float firstWave;
@@ -416,9 +431,12 @@ TEST_P(AlienDelayFloorTest, DelayNeverDropsBelowMinDelayAfterTheFirstWave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, AlienDelayFloorTest,
-                         ::testing::Values(FloorCase{2, 1, 2, 1.9f}, FloorCase{1.05f, 1, 1.05f, 1},
-                                           FloorCase{1, 1, 1, 1}, FloorCase{0.5f, 1, 0.5f, 1},
-                                           FloorCase{3, 0.5f, 3, 2.9f}));
+                         ::testing::Values(FloorCase{"TenthFasterAboveTheFloor", 2, 1, 2, 1.9f},
+                                           FloorCase{"StopsAtTheFloor", 1.05f, 1, 1.05f, 1},
+                                           FloorCase{"StaysOnTheFloor", 1, 1, 1, 1},
+                                           FloorCase{"FirstWaveBelowTheFloor", 0.5f, 1, 0.5f, 1},
+                                           FloorCase{"LowerFloor", 3, 0.5f, 3, 2.9f}),
+                         testing_support::CaseName());
 
 TEST_F(AlienControllerTest, EveryNewWaveStartsMovingRight) {
     std::vector<Alien*> row = AddGrid(1, 3);
@@ -459,7 +477,7 @@ INSTANTIATE_TEST_SUITE_P(Aliens, InactiveAlienTest,
                                            InactiveCase{
                                                "UnderInactiveParent", true, 0, 0, {50, 0, 0}},
                                            InactiveCase{"OutsideGrid", false, 9, 20, {0, -3, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 struct OutOfGridCase {
     const char* name;
@@ -499,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(Grid, AlienOutOfGridTest,
                                            OutOfGridCase{"NegativeColumn", 0, -1, 100, 0},
                                            OutOfGridCase{"RowPastGrid", 5, 0, 2, -1},
                                            OutOfGridCase{"NegativeRow", -1, 0, 2, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 // Before the first wave the interval is 0: a step begins every frame and has no time to move,
 // even with an alien at the limit, which makes every other step a step down.
@@ -627,6 +645,9 @@ TEST_P(AlienFrozenTimeTest, TimeScaleZeroHoldsARunningStepAndStartsNoOther) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, AlienFrozenTimeTest, ::testing::Values(Step::Right, Step::Down));
+INSTANTIATE_TEST_SUITE_P(Steps, AlienFrozenTimeTest, ::testing::Values(Step::Right, Step::Down),
+                         [](const auto& info) {
+                             return info.param == Step::Down ? "Down" : "Right";
+                         });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/Core/Meteor.h"
 #include "game/Core/Spawnable.h"
 #include "game/Event/GameEvent.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{"DoubleBelowFloatChance", 0.1f, 0.1, true},
                       DrawCase{"DoubleAboveFloatChance", 0.1f,
                                std::nextafter(static_cast<double>(0.1f), 1.0), false}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST_F(AlienFireRuleTest, SharedGeneratorDrawsBelowOne) {
     AlienShootingController::ResetSharedStateForTests();
@@ -223,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RayOrderCase{"DownLeftBlocked", {kDownLeft}, {kDown, kDownLeft}, false},
                       RayOrderCase{
                           "DownRightBlocked", {kDownRight}, {kDown, kDownLeft, kDownRight}, false}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST_F(AlienFireRuleTest, RaysPointDownAndTwentyFiveDegreesAside) {
     auto& gun = MakeAlien(1, -1);
@@ -267,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RaiseCase{"NoCeilingAuthored", 0, 0, {0, 0}},
                       RaiseCase{"ClimbsBelowTheCeiling", 0, 0.025f, {0.01f, 0.02f, 0.025f}},
                       RaiseCase{"AboveTheCeilingComesDown", 0.5f, 0.1f, {0.1f}}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 enum class Kind { kAlien, kMeteor, kShip, kProjectile };
 
@@ -363,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       {Kind::kProjectile, kBelowLeft},
                                       {Kind::kProjectile, kBelowRight}},
                                      true}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST_F(LineOfFireTest, GunInsideItsOwnAlienIsNotBlockedByIt) {
     gun->sceneObject().setLocalPosition({0, 0, 0});

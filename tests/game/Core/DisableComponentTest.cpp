@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "game/Core/DisableComponent.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -70,7 +72,10 @@ TEST_P(FrameDeltaTest, OffUntilTheFirstFrameInWhichTheTimeHasPassed) {
     EXPECT_EQ(engine.runningSequenceCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Deltas, FrameDeltaTest, ::testing::Values(0.02f, 0.05f, 0.1f, 1 / 60.0f));
+INSTANTIATE_TEST_SUITE_P(Deltas, FrameDeltaTest, ::testing::Values(0.02f, 0.05f, 0.1f, 1 / 60.0f),
+                         [](const auto& info) {
+                             return std::to_string(std::lround(1 / info.param)) + "FramesASecond";
+                         });
 
 using DisableComponentTest = DisableFixture;
 
@@ -114,7 +119,8 @@ TEST_P(ZeroDurationTest, SwitchesOffAndOnWithinTheSameCall) {
     EXPECT_EQ(engine.runningSequenceCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Durations, ZeroDurationTest, ::testing::Values(0.0f, -1.0f));
+INSTANTIATE_TEST_SUITE_P(Durations, ZeroDurationTest, ::testing::Values(0.0f, -1.0f),
+                         [](const auto& info) { return info.param == 0 ? "Zero" : "Negative"; });
 
 struct ChangeCase {
     const char* name;
@@ -153,7 +159,7 @@ TEST_P(DurationChangeTest, AppliesToTheSwitchOffUnderWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DurationChangeTest, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(DisableComponentTest, OverlappingSwitchOffsEndWithTheFirst) {
     reload.TimeToDisable = 0.5f;
@@ -193,7 +199,8 @@ TEST_P(RunOnStartTest, SwitchesOffOnEveryEnableOnlyWhenAsked) {
     EXPECT_EQ(target.disables, runOnStart ? 2 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, RunOnStartTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Both, RunOnStartTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "RunOnStart" : "NotOnStart"; });
 
 struct StopCase {
     const char* name;
@@ -219,7 +226,7 @@ TEST_P(StoppedTest, GoingOfTheSwitchLeavesTheTargetOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoppedTest, ::testing::ValuesIn(kStops),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(DisableComponentTest, MissingTargetIsReportedInTheLog) {
     ExpectEscapedExceptions(1);

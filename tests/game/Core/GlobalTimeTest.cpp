@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "game/Core/GlobalTime.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GlobalTimeRateTest,
                                            RateCase{"FrozenAtTimeScaleZero", 0, 1, 0},
                                            RateCase{"TwoClocksDoubleSpeed", 1, 2, 0},
                                            RateCase{"DisabledClockAddsNothing", 1, 1, 1}),
-                         [](const auto& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 using GlobalTimeTest = GlobalTimeFixture;
 

@@ -6,6 +6,7 @@
 
 #include "RaiseLog.h"
 #include "game/Core/LinearMotionComponent.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlightCase{"HalfTurnReversesTheFlight", 180, {2, 0, 0}, true, {-2, 0, 0}, kRaisesPerSecond},
         FlightCase{"StandingStillStillRaises", 0, {0, 0, 0}, true, {0, 0, 0}, kRaisesPerSecond},
         FlightCase{"WithoutChannelFliesSilently", 0, {1, 0, 0}, false, {1, 0, 0}, 0}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST_F(LinearMotionRecords, RaisesAfterMovingWithAFreshRecordOfItsOwn) {
     auto& motion = MakeFlyer({"Up", 0, {0, 3, 0}, true, {}, 0});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,7 +172,13 @@ TEST_P(ReloadTest, AutomaticFireWaitsForTheReloadBetweenShots) {
     EXPECT_EQ(firedRecords.records.size(), shots.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Times, ReloadTest, ::testing::Values(0.0f, 0.1f, 0.25f));
+INSTANTIATE_TEST_SUITE_P(Times, ReloadTest, ::testing::Values(0.0f, 0.1f, 0.25f),
+                         [](const auto& info) {
+                             return info.param == 0
+                                        ? std::string("NoReload")
+                                        : "Reload" +
+                                              std::to_string(std::lround(info.param * 1000)) + "Ms";
+                         });
 
 TEST_F(WeaponComponentTest, LoweringTheReloadShortensTheOneUnderWay) {
     WireReload(1.0f);

@@ -10,6 +10,7 @@
 #include "game/SpawnEffect/FadeInAppearEffect.h"
 #include "game/SpawnEffect/FlyInAppearEffect.h"
 #include "game/SpawnEffect/ScaleAppearEffect.h"
+#include "support/CaseName.h"
 #include "support/ExpectNear.h"
 
 namespace {
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, EachEffect,
                                            Case<SpawnEffect::FadeInAppearEffect>("FadeIn"),
                                            Case<SpawnEffect::FlyInAppearEffect>("FlyIn"),
                                            Case<SpawnEffect::ScaleAppearEffect>("Scale")),
-                         [](const auto& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 TEST_P(EachEffect, WithoutTimeFinishesInTheFirstAdvanceWithTheFinalLook) {
     for (float time : {0.0f, -1.0f}) {

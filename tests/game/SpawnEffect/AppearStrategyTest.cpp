@@ -12,6 +12,7 @@
 #include "game/SpawnEffect/ColumnAppearStrategy.h"
 #include "game/SpawnEffect/RandomAppearStrategy.h"
 #include "game/SpawnEffect/ScaleAppearEffect.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Strategies, EachStrategy,
                          ::testing::Values(Case<SpawnEffect::ClassicAppearStrategy>("Classic"),
                                            Case<SpawnEffect::ColumnAppearStrategy>("Column"),
                                            Case<SpawnEffect::RandomAppearStrategy>("Random")),
-                         [](const auto& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 TEST_P(EachStrategy, AnEmptyWaveIsDoneInTheFirstAdvance) {
     Emerge(Strategy(), {}, 1.0f);

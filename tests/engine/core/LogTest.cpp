@@ -48,7 +48,7 @@ class LogKindTest : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(LogKindTest, ListenersGetTextStackTraceAndKindAndErrorsAreCounted) {
     Log::SetQuiet(true);
-    Log::ResetCounts();
+    const int errorsBefore = Log::ErrorCount();
     Listener listener;
     GetParam().write("something happened");
     Log::SetQuiet(false);
@@ -56,7 +56,7 @@ TEST_P(LogKindTest, ListenersGetTextStackTraceAndKindAndErrorsAreCounted) {
     EXPECT_EQ(listener.heard[0].text, "something happened");
     EXPECT_FALSE(listener.heard[0].trace.empty());
     EXPECT_EQ(listener.heard[0].kind, GetParam().kind);
-    EXPECT_EQ(Log::ErrorCount(), GetParam().errors);
+    EXPECT_EQ(Log::ErrorCount() - errorsBefore, GetParam().errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LogKindTest,

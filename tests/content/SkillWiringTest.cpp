@@ -170,7 +170,7 @@ TEST_F(SkillWiring, AShotDownEnemyShotIsOneBallisticDefense) {
 TEST_F(SkillWiring, AnEnemyShotFallingPastTheShipIsANearMiss) {
     engine::Vec3 ship = Named("SpaceShip").position();
     ShootAt(templates.enemyProjectile, ship + engine::Vec3{0.8f, 1.5f, 0});
-    Seconds(1);
+    RunFor(1);
     EXPECT_EQ(Labels(), std::vector<std::string>{"Near miss!"});
 }
 

@@ -39,6 +39,7 @@ void PlayAround(const audio_test::TempFolder& folder) {
 TEST(AudioDeviceTest, HeadlessRunIsSilentAndSaysSoOnce) {
     audio_test::TempFolder folder;
     LogCapture log;
+    testing_support::EscapedExceptionCheck escapes;
     engine::Engine engine;
     auto& device = engine.AddSystem(AudioDevice::Create(AudioBackend::Silent));
     PlayAround(folder);
@@ -53,6 +54,7 @@ TEST(AudioDeviceTest, UnusableDriverFallsBackToSilenceAndSaysSoOnce) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     LogCapture log;
     {
+        testing_support::EscapedExceptionCheck escapes;
         engine::Engine engine;
         auto& device = engine.AddSystem(AudioDevice::Create(AudioBackend::Sdl));
         PlayAround(folder);
@@ -73,6 +75,7 @@ TEST(AudioDeviceTest, EngineWithoutDeviceStillAnswers) {
     LogCapture log;
     AudioDevice& outside = AudioDevice::Current();
     EXPECT_TRUE(outside.silent());
+    testing_support::EscapedExceptionCheck escapes;
     engine::Engine engine;
     EXPECT_EQ(&AudioDevice::Current(), &outside);
     PlayAround(folder);

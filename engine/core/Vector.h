@@ -74,6 +74,17 @@ struct Quat {
     }
     bool operator==(const Quat&) const = default;
 
+    // The normalised linear blend from `a` towards `b` by `t` (clamped to 0..1), along the
+    // shorter way round.
+    static Quat Nlerp(Quat a, Quat b, float t) {
+        t = Clamp01(t);
+        float sign = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0 ? -1.0f : 1.0f;
+        Quat q{a.x + (sign * b.x - a.x) * t, a.y + (sign * b.y - a.y) * t,
+               a.z + (sign * b.z - a.z) * t, a.w + (sign * b.w - a.w) * t};
+        float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+        return length > 0 ? Quat{q.x / length, q.y / length, q.z / length, q.w / length} : b;
+    }
+
 private:
     static Vec3 Cross(Vec3 a, Vec3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};

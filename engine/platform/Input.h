@@ -8,7 +8,7 @@
 namespace engine {
 
 // Keys the game asks about; the phone's back key arrives as Escape.
-enum class Key { Escape, P, Left, Right, A, D, Space, Enter, F11 };
+enum class Key { Escape, P, Left, Right, A, D, Space, Enter, F11, F3 };
 
 struct Touch {
     int fingerId = 0;

@@ -13,8 +13,13 @@ public:
     using Handler = std::function<void(const std::string& path)>;
 
     // Writes the next frame to `path`: PNG when the name ends in ".png", JPEG otherwise. A
-    // relative path is relative to the working folder.
+    // relative path is relative to the screenshot folder, made when the first picture goes
+    // there; without one, to the working folder.
     static void CaptureToFile(const std::string& path);
+
+    // Where pictures with a relative name go; empty: the working folder.
+    static void SetFolder(std::string folder) { folder_() = std::move(folder); }
+    static const std::string& folder() { return folder_(); }
 
     // The drawing system installs itself here; an empty handler removes it.
     static void SetHandler(Handler handler) { handler_() = std::move(handler); }
@@ -23,6 +28,10 @@ private:
     static Handler& handler_() {
         static Handler h;
         return h;
+    }
+    static std::string& folder_() {
+        static std::string f;
+        return f;
     }
 };
 

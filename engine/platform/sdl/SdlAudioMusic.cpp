@@ -12,16 +12,21 @@ bool SdlAudioMusic::Play(const std::string& path, bool loop, float volume) {
     Close();
     music_ = Mix_LoadMUS(path.c_str());
     if (music_ == nullptr) {
-        Log::Warning("Audio: cannot open music " + path + ": " + Mix_GetError());
-        return false;
+        return Fail("open", path);
     }
     SetVolume(volume);
     if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
-        Log::Warning("Audio: cannot play music " + path + ": " + Mix_GetError());
         Close();
-        return false;
+        return Fail("play", path);
     }
     return true;
+}
+
+bool SdlAudioMusic::Fail(const std::string& what, const std::string& path) {
+    if (reported_.insert(path).second) {
+        Log::Warning("Audio: cannot " + what + " music " + path + ": " + Mix_GetError());
+    }
+    return false;
 }
 
 bool SdlAudioMusic::playing() const {

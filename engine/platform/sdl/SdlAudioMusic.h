@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 struct _Mix_Music;
@@ -14,8 +15,8 @@ public:
     SdlAudioMusic& operator=(const SdlAudioMusic&) = delete;
     ~SdlAudioMusic() { Close(); }
 
-    // Replaces whatever music was playing. False (reported in the log) when the file cannot
-    // be opened or played.
+    // Replaces whatever music was playing. False when the file cannot be opened or played,
+    // which the log hears once per file.
     bool Play(const std::string& path, bool loop, float volume);
     // Playing or paused, and not yet at its end.
     bool playing() const;
@@ -25,7 +26,10 @@ public:
     void Close();
 
 private:
+    bool Fail(const std::string& what, const std::string& path);
+
     _Mix_Music* music_ = nullptr;
+    std::set<std::string> reported_;
     bool paused_ = false;
 };
 

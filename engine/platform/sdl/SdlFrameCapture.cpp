@@ -33,7 +33,9 @@ bool SdlFrameCapture::Save(SDL_Renderer* renderer, const std::string& path) {
         ok = (EndsWith(path, ".png") ? IMG_SavePNG(surface, path.c_str())
                                      : IMG_SaveJPG(surface, path.c_str(), kJpegQuality)) == 0;
     }
-    if (!ok) {
+    if (ok) {
+        Log::Info("screenshot written to " + path);
+    } else {
         Log::Error("cannot write the screenshot '" + path + "': " + SDL_GetError());
     }
     SDL_FreeSurface(surface);

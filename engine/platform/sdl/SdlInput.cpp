@@ -35,6 +35,8 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
             return Key::Enter;
         case SDL_SCANCODE_F11:
             return Key::F11;
+        case SDL_SCANCODE_F3:
+            return Key::F3;
         default:
             return std::nullopt;
     }
@@ -194,7 +196,7 @@ void SdlInput::Publish() const {
 
 void SdlInput::ReleaseAll() {
     for (Key key : {Key::Escape, Key::P, Key::Left, Key::Right, Key::A, Key::D, Key::Space,
-                    Key::Enter, Key::F11}) {
+                    Key::Enter, Key::F11, Key::F3}) {
         Input::ReleaseKey(key);
     }
     positions_.clear();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -106,6 +107,30 @@ TEST_F(SdlAudioDeviceTest, UnreadableFilePlaysNothingAndIsReportedOnce) {
     EXPECT_FALSE(device.Play(missing, {}));
     EXPECT_FALSE(device.Play(missing, {.music = true}));
     EXPECT_EQ(log.count(engine::LogKind::Warning), 1);
+}
+
+// A header that reads well over data the mixer cannot decode: the clip knows its length, and
+// each way of playing it says once, by the file's name, that it plays nothing.
+TEST_F(SdlAudioDeviceTest, UndecodableFileIsReportedOncePerWayOfPlayingIt) {
+    const std::string path = audio_test::WriteTone(folder, "odd.wav", 0.2);
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(20);
+        const char unknownFormat[2] = {0x39, 0x30};
+        file.write(unknownFormat, 2);
+    }
+    engine::AudioClip odd("odd", path);
+    ASSERT_TRUE(odd.readable());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(device.Play(odd, {}));
+        EXPECT_FALSE(device.Play(odd, {.music = true}));
+    }
+    ASSERT_EQ(log.count(engine::LogKind::Warning), 2);
+    for (const auto& line : log.lines()) {
+        if (line.kind == engine::LogKind::Warning) {
+            EXPECT_NE(line.text.find("odd.wav"), std::string::npos) << line.text;
+        }
+    }
 }
 
 TEST(SdlAudioDeviceOpenTest, NoUsableDriverOpensNothingAndSaysWhy) {

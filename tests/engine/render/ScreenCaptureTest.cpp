@@ -1,7 +1,10 @@
 #include "engine/render/ScreenCapture.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,26 @@ TEST(ScreenCapture, RequestWithoutADrawingSystemIsDropped) {
     ScreenCapture::CaptureToFile("after.jpg");
     EXPECT_EQ(earlier, std::vector<std::string>{"before.jpg"});
     EXPECT_EQ(drawing.paths, std::vector<std::string>{"after.jpg"});
+}
+
+// The game names its pictures only; where they go is the platform's choice.
+TEST(ScreenCapture, RelativeNamesGoIntoTheScreenshotFolderMadeOnFirstUse) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) /
+                                         ("lastline-capture-" + std::to_string(getpid())) /
+                                         "screenshots";
+    std::filesystem::remove_all(folder.parent_path());
+    ScreenCapture::SetFolder(folder.string());
+    CaptureRecorder drawing;
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    ScreenCapture::CaptureToFile("12.5.jpg");
+    ScreenCapture::CaptureToFile("/elsewhere/shot.png");
+    ScreenCapture::SetFolder("");
+    ScreenCapture::CaptureToFile("here.jpg");
+
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(drawing.paths, (std::vector<std::string>{(folder / "12.5.jpg").string(),
+                                                       "/elsewhere/shot.png", "here.jpg"}));
+    std::filesystem::remove_all(folder.parent_path());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/platform/local/LocalPreferences.h"
 #include "engine/platform/local/ServiceListing.h"
 #include "engine/platform/sdl/SdlRenderer.h"
+#include "engine/platform/sdl/SdlVibration.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/ScreenCapture.h"
 #include "game/Diagnostics/CountingGameServices.h"
@@ -94,9 +95,11 @@ bool Game::AddSystems() {
     engine_.AddSystem(engine::AudioDevice::Create(options_.headless ? engine::AudioBackend::Silent
                                                                     : engine::AudioBackend::Sdl));
     if (window != nullptr) {
+        engine_.AddSystem(std::make_unique<engine::SdlVibration>());
         engine::SdlRendererOptions look;
         look.spriteFolder = content::AssetPath("sprites");
         engine_.AddSystem(std::make_unique<engine::SdlRenderer>(*window, look));
+        engine::ScreenCapture::SetFolder(ScreenshotFolder(options_));
     }
     return true;
 }

@@ -13,6 +13,19 @@ namespace app {
 namespace {
 
 constexpr const char* kFileName = "lastline.db";
+constexpr const char* kScreenshots = "screenshots";
+
+// The player's data folder of this system, e.g. ~/.local/share/lastline/ (no organisation: the
+// folder is the game's own), with its separator at the end; empty when the system has none.
+std::string PlayerFolder() {
+    char* folder = SDL_GetPrefPath("", "lastline");
+    if (folder == nullptr) {
+        return {};
+    }
+    std::string path(folder);
+    SDL_free(folder);
+    return path;
+}
 
 }  // namespace
 
@@ -24,17 +37,22 @@ std::string SavedDataPath(const Options& options) {
     if (options.headless && !listing) {
         return engine::SavedData::kInMemory;
     }
-    // No organisation: the folder is the game's own, e.g. ~/.local/share/lastline/.
-    char* folder = SDL_GetPrefPath("", "lastline");
-    if (folder == nullptr) {
+    std::string folder = PlayerFolder();
+    if (folder.empty()) {
         engine::Log::Warning(
             fmt::format("No data folder for the player ({}); this run keeps its data in memory",
                         SDL_GetError()));
         return engine::SavedData::kInMemory;
     }
-    std::string path = std::string(folder) + kFileName;
-    SDL_free(folder);
-    return path;
+    return folder + kFileName;
+}
+
+std::string ScreenshotFolder(const Options& options) {
+    if (!options.dataDir.empty()) {
+        return (std::filesystem::path(options.dataDir) / kScreenshots).string();
+    }
+    std::string folder = PlayerFolder();
+    return folder.empty() ? folder : folder + kScreenshots;
 }
 
 }  // namespace app

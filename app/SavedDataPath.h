@@ -11,4 +11,8 @@ namespace app {
 // and simulations never touch the player's own, unless they only list it.
 std::string SavedDataPath(const Options& options);
 
+// Where the P key's screenshots go: "screenshots" in the --data-dir folder or in the player's
+// data folder. Empty when there is no data folder (the working folder then).
+std::string ScreenshotFolder(const Options& options);
+
 }  // namespace app

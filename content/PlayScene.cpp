@@ -1,9 +1,12 @@
 #include "content/PlayScene.h"
 
 #include "content/Bindings.h"
+#include "content/EffectsBuilder.h"
 #include "content/GameAssets.h"
 #include "content/Listen.h"
+#include "content/MusicBuilder.h"
 #include "content/ScoreFactsBuilder.h"
+#include "content/SettingsBuilder.h"
 #include "content/ShipBuilder.h"
 #include "content/SkillshotBuilder.h"
 #include "content/StatusDisplayBuilder.h"
@@ -155,6 +158,7 @@ std::shared_ptr<Core::MovementController> ShipController(engine::Scene& scene, b
 
 void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     GameAssets::Get().UseIn(scene);
+    BuildSettingsReader(scene);
     BuildPlayArea(scene);
     SceneObject& formation = BuildFormation(scene);
     BuildWaves(scene, formation);
@@ -167,6 +171,8 @@ void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     Core::IntValue& score = BuildSkillsAndScore(scene, ship);
     BuildStatusDisplay(scene, score);
     BuildScoreFacts(scene);
+    BuildPlayEffects(scene, ship);
+    BuildPlayMusic(scene);
     if (options.counts) {
         BuildRunSummary(scene, options, score);
     }

@@ -1,10 +1,25 @@
 #include "content/Scenes.h"
 
+#include "content/DiagnosticsBuilder.h"
+
 namespace content {
 
+namespace {
+
+// Every scene carries the developer's overlay.
+void Register(engine::Engine& engine, int index, const char* name,
+              engine::Engine::SceneBuilder build) {
+    engine.RegisterScene(index, name, [build](engine::Scene& scene) {
+        build(scene);
+        BuildDiagnostics(scene);
+    });
+}
+
+}  // namespace
+
 void RegisterScenes(engine::Engine& engine, const PlaySceneOptions& play) {
-    engine.RegisterScene(kPlayScene, "Play",
-                         [play](engine::Scene& scene) { BuildPlayScene(scene, play); });
+    Register(engine, kPlayScene, "Play",
+             [play](engine::Scene& scene) { BuildPlayScene(scene, play); });
 }
 
 }  // namespace content

@@ -3,14 +3,11 @@
 #include "content/Bindings.h"
 #include "content/Collisions.h"
 #include "content/GameAssets.h"
+#include "content/Sounds.h"
 #include "content/Tuning.h"
-#include "engine/platform/AudioAssets.h"
-#include "engine/platform/AudioClip.h"
-#include "engine/platform/AudioSource.h"
 #include "engine/render/Sprite.h"
+#include "game/Core/AudioEffect.h"
 #include "game/Core/DestroyByBoundary.h"
-#include "game/Core/DestroyByTime.h"
-#include "game/Core/Explosion.h"
 #include "game/Core/LinearMotionComponent.h"
 #include "game/Core/Projectile.h"
 
@@ -55,6 +52,7 @@ std::shared_ptr<engine::Template> MakePlayerProjectile() {
             o, {"player_projectile", tuning::kPlayerProjectileSize, tuning::kPlayerProjectileColor},
             tuning::kProjectileSpeed, assets.playerProjectileClass,
             {assets.alienClass, assets.enemyProjectileClass}, assets.projectileHit);
+        o.AddComponent<AudioEffect>().Clip = Sounds::Get().playerShot;
     });
 }
 
@@ -67,19 +65,7 @@ std::shared_ptr<engine::Template> MakeEnemyProjectile() {
                   {assets.shipClass, assets.playerProjectileClass}, assets.enemyProjectileHit);
         o.GetComponent<Core::LinearMotionComponent>()->ObjectMovedEvent =
             assets.enemyProjectileMoved;
-    });
-}
-
-std::shared_ptr<engine::Template> MakeExplosion() {
-    // Read once: every explosion shares the clip.
-    std::shared_ptr<engine::AudioClip> sound = engine::AudioAssets::Clip("explosion");
-    return std::make_shared<engine::Template>("Explosion", [sound](engine::SceneObject& o) {
-        auto& sprite = o.AddComponent<engine::Sprite>("explosion", tuning::kExplosionSize,
-                                                      tuning::kExplosionOrder);
-        sprite.color = tuning::kExplosionColor;
-        o.AddComponent<engine::AudioSource>().setClip(sound);
-        o.AddComponent<Core::Explosion>();
-        o.AddComponent<Core::DestroyByTime>().timeToDestroy = tuning::kExplosionSeconds;
+        o.AddComponent<AudioEffect>().Clip = Sounds::Get().alienShot;
     });
 }
 

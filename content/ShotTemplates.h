@@ -8,6 +8,5 @@ namespace content {
 
 std::shared_ptr<engine::Template> MakePlayerProjectile();
 std::shared_ptr<engine::Template> MakeEnemyProjectile();
-std::shared_ptr<engine::Template> MakeExplosion();
 
 }  // namespace content

@@ -1,7 +1,9 @@
 #include "content/Templates.h"
 
 #include "content/AlienTemplates.h"
+#include "content/EffectTemplates.h"
 #include "content/ShotTemplates.h"
+#include "content/Sounds.h"
 
 namespace content {
 
@@ -11,6 +13,9 @@ const Templates& Templates::Get() {
         t.playerProjectile = MakePlayerProjectile();
         t.enemyProjectile = MakeEnemyProjectile();
         t.explosion = MakeExplosion();
+        t.shipHitSparks = MakeShipHitSparks();
+        t.skillEventCue = MakeCue("SkillEventCue", Sounds::Get().skillEvent);
+        t.gameOverCue = MakeCue("GameOverCue", Sounds::Get().gameOver);
         t.aliens = MakeAlienTemplates(t.enemyProjectile, t.explosion);
         return t;
     }();

@@ -15,6 +15,9 @@ struct Templates {
     std::shared_ptr<engine::Template> playerProjectile;
     std::shared_ptr<engine::Template> enemyProjectile;
     std::shared_ptr<engine::Template> explosion;
+    std::shared_ptr<engine::Template> shipHitSparks;
+    std::shared_ptr<engine::Template> skillEventCue;
+    std::shared_ptr<engine::Template> gameOverCue;
 };
 
 }  // namespace content

@@ -116,3 +116,60 @@ inline constexpr int kNearMissPoints = 15;
 inline constexpr float kCloseCallY = kInvasionLineY + 3;
 
 }  // namespace content::tuning
+
+// Sound, music and the effects around the action.
+namespace content::tuning {
+
+// The music plays well under the cues: its peaks and the cues' of a busy moment together stay
+// below full scale.
+inline constexpr float kMusicVolume = 0.25f;
+
+// A burst shrinks to a fifth while it shivers; the ship's sparks are smaller, redder and last a
+// little longer, and the pad rumbles with them.
+inline constexpr float kBurstEndScale = 0.2f;
+inline constexpr float kExplosionShiver = 1.2f;
+inline constexpr engine::Vec2 kShipHitSparksSize{1.6f, 1.6f};
+inline constexpr engine::Color kShipHitSparksColor{1, 0.35f, 0.25f, 1};
+inline constexpr float kShipHitSparksSeconds = 0.5f;
+inline constexpr float kShipHitShiver = 2.0f;
+inline constexpr long kShipHitVibrationMs = 180;
+// The ship flashes red and cools back to its colour over 0.6 s.
+inline constexpr engine::Color kShipHitFlash{1, 0.2f, 0.2f, 1};
+inline constexpr float kShipHitFlashSeconds = 0.6f;
+
+// The gas cloud behind the formation: wider than the field, drawn under everything, rippling
+// slowly, drifting a little each way over twelve seconds, from deep blue through violet to
+// teal and back in about 38 s.
+inline constexpr engine::Vec3 kNebulaPosition{0, 1.5f, 0};
+inline constexpr engine::Vec2 kNebulaSize{30.0f, 13.0f};
+inline constexpr int kNebulaOrder = -10;
+inline constexpr float kNebulaRippleSpeed = 1.5f;
+inline constexpr float kNebulaRippleAmplitude = 0.12f;
+inline constexpr engine::Color kNebulaColors[] = {
+    {0.3f, 0.4f, 1.0f, 1}, {0.75f, 0.35f, 1.0f, 1}, {0.25f, 0.9f, 0.85f, 1}};
+inline constexpr float kNebulaColorSeconds = 6.0f;
+inline constexpr engine::Vec3 kNebulaDrift{0.8f, 0.3f, 0};
+inline constexpr float kNebulaDriftSeconds = 12.0f;
+
+// The danger zone: the three units above the invasion line, all but invisible until an alien
+// stands in it, then pulsing red.
+inline constexpr float kDangerZoneHeight = 3.0f;
+inline constexpr int kDangerZoneOrder = 0;
+inline constexpr engine::Color kDangerZoneCalm{1, 0.2f, 0.2f, 0.03f};
+inline constexpr engine::Color kDangerZoneAlarm{1, 0.15f, 0.15f, 0.35f};
+// The limit markers start to show 11 units away and are fully lit from 9 units in.
+inline constexpr float kLimitThreshold = 11.0f;
+
+// The developer's overlay, over everything: the frame rate at the top, the log at the bottom.
+inline constexpr int kDiagnosticsOrder = 100;
+inline constexpr engine::Color kDiagnosticsColor{1, 1, 0.4f, 1};
+inline constexpr float kFpsFontSize = 22.0f;
+inline constexpr engine::Vec2 kFpsAnchor{0.5f, 1};
+inline constexpr engine::Vec2 kFpsBoxSize{300, 36};
+inline constexpr engine::Vec3 kFpsPosition{0, -70, 0};
+inline constexpr float kLogFontSize = 11.0f;
+inline constexpr engine::Vec2 kLogAnchor{0, 0};
+inline constexpr engine::Vec2 kLogBoxSize{1240, 360};
+inline constexpr engine::Vec3 kLogPosition{640, 200, 0};
+
+}  // namespace content::tuning

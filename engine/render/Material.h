@@ -10,6 +10,10 @@ namespace engine {
 // properties that routine reads. A value type: every sprite keeps its own copy.
 class Material {
 public:
+    // Rows of the picture sway sideways in a wave that travels at "_RippleSpeed" (rows per
+    // second of "_AnimTime"), "_RippleAmplitude" world units wide. Without speed it is still.
+    static constexpr const char* kRipple = "ripple";
+
     Material() = default;
     explicit Material(std::string name, std::string routine = {})
         : name_(std::move(name)), routine_(std::move(routine)) {}

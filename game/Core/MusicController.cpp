@@ -43,7 +43,7 @@ void MusicController::PlayRandomClip() {
 }
 
 void MusicController::OnGamePaused(const Event::GameEventArgsPtr& /*args*/) {
-    if (!MusicOn()) {
+    if (!MusicOn() || !audioSource) {
         return;
     }
     StartSequence(FadeMusic(audioSource->volume(), 0, kPauseFade, audioSource));
@@ -54,7 +54,7 @@ void MusicController::OnGamePaused(const Event::GameEventArgsPtr& /*args*/) {
 // The fade-out the pause started runs on beside the fade-in; whichever ends last leaves its
 // volume.
 void MusicController::OnGameUnpaused(const Event::GameEventArgsPtr& /*args*/) {
-    if (!MusicOn()) {
+    if (!MusicOn() || !audioSource) {
         return;
     }
     StopSequence(pauseMusicSequence);
@@ -63,7 +63,7 @@ void MusicController::OnGameUnpaused(const Event::GameEventArgsPtr& /*args*/) {
 }
 
 void MusicController::OnGameOver(const Event::GameEventArgsPtr& /*args*/) {
-    if (!MusicOn()) {
+    if (!MusicOn() || !audioSource) {
         return;
     }
     StopSequence(changeSongSequence);

@@ -29,6 +29,8 @@ public:
     std::vector<std::shared_ptr<engine::AudioClip>> clips;
     float maxVolume = 0.1f;
 
+    // Heard before the player has started (in the first frame of its scene), they find no
+    // music to act on and do nothing.
     void OnGamePaused(const Event::GameEventArgsPtr& args);
     void OnGameUnpaused(const Event::GameEventArgsPtr& args);
     void OnGameOver(const Event::GameEventArgsPtr& args);

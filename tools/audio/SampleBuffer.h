@@ -5,7 +5,7 @@
 
 namespace synth {
 
-enum class Wave { Square, Triangle, Noise };
+enum class Wave { Square, Triangle, Sine, Noise };
 
 // One note or effect. Noise holds each random value for 1/frequency seconds, as the old sound
 // chips did, so a falling frequency makes a rumble.
@@ -19,6 +19,9 @@ struct Tone {
     double duty = 0.5;
     // Exponential fall of the loudness, per second.
     double decay = 0;
+    // Depth in semitones of a slow wobble of the pitch that sets in once the note has sounded a
+    // moment: what makes a held chip note sing.
+    double vibrato = 0;
 };
 
 // Mono samples at a fixed rate, onto which tones are mixed.
@@ -28,13 +31,19 @@ public:
 
     explicit SampleBuffer(double seconds);
 
+    double seconds() const { return double(samples_.size()) / kRate; }
     void Add(const Tone& tone);
+    // Adds `other` scaled by `gain`, starting `at` seconds in; what runs past the end is cut.
+    void Mix(const SampleBuffer& other, float gain, double at = 0);
+    // Feeds the sound back into itself `delay` seconds later at `feedback`: a room's echo.
+    void Echo(double delay, float feedback);
     // Scales so that the loudest sample reaches `peak`.
     void Normalise(float peak);
+    float Peak() const;
     const std::vector<float>& samples() const { return samples_; }
 
 private:
-    float Oscillate(const Tone& tone, double phase);
+    float Oscillate(const Tone& tone, double phase, double step);
     static double Envelope(const Tone& tone, double t);
 
     std::vector<float> samples_;

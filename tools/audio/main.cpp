@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/platform/AudioWavWriter.h"
-#include "tools/audio/Chiptune.h"
+#include "tools/audio/Songs.h"
 #include "tools/audio/SoundEffects.h"
 
 int main(int argc, char** argv) {
@@ -18,17 +18,24 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    using synth::Chiptune;
+    using synth::Songs;
     using synth::SoundEffects;
     const std::vector<std::pair<std::string, std::function<synth::SampleBuffer()>>> sounds{
-        {"explosion", SoundEffects::Explosion},
         {"player_shot", SoundEffects::PlayerShot},
         {"alien_shot", SoundEffects::AlienShot},
+        {"explosion", SoundEffects::Explosion},
         {"hit", SoundEffects::Hit},
         {"powerup", SoundEffects::PowerUp},
-        {"music_1", [] { return Chiptune::MarchOfTheLine().Render(); }},
-        {"music_2", [] { return Chiptune::LastStand().Render(); }},
-        {"music_3", [] { return Chiptune::DeepSpace().Render(); }},
+        {"bonus_alien", SoundEffects::BonusAlien},
+        {"meteor", SoundEffects::Meteor},
+        {"skill_event", SoundEffects::SkillEvent},
+        {"game_over", SoundEffects::GameOver},
+        {"menu_focus", SoundEffects::MenuFocus},
+        {"menu_press", SoundEffects::MenuPress},
+        {"music_1", [] { return Songs::HoldTheLine().Render(); }},
+        {"music_2", [] { return Songs::StaticFront().Render(); }},
+        {"music_3", [] { return Songs::RedHorizon().Render(); }},
+        {"music_4", [] { return Songs::LastLight().Render(); }},
     };
     for (const auto& [name, make] : sounds) {
         std::string path = (folder / (name + ".wav")).string();

@@ -54,7 +54,7 @@ void SdlSpritePainter::Draw(const Sprite& sprite, const Camera& camera,
     Vec2 centre = camera.WorldToScreen(object.position().xy(), viewport);
     SDL_FRect dest{centre.x - w / 2, centre.y - h / 2, w, h};
     SdlTextures::Tint(texture, sprite.color);
-    if (sprite.material().routine() == kRipple && texture != textures_.white()) {
+    if (sprite.material().routine() == Material::kRipple && texture != textures_.white()) {
         DrawRipple(renderer_, texture, dest, sprite, ppu);
         return;
     }

@@ -13,11 +13,6 @@ struct Viewport;
 // material names.
 class SdlSpritePainter {
 public:
-    // The routine of a material named "ripple": rows of the picture sway sideways in a wave that
-    // travels at "_RippleSpeed" (rows per second of "_AnimTime"), "_RippleAmplitude" world units
-    // wide. Without speed the water is still.
-    static constexpr const char* kRipple = "ripple";
-
     SdlSpritePainter(SDL_Renderer* renderer, const SdlTextures& textures)
         : renderer_(renderer), textures_(textures) {}
 

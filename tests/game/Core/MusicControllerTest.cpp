@@ -202,6 +202,15 @@ TEST_F(MusicControllerTest, AClipShorterThanTheFadeStartsFadingOutAtOnce) {
     EXPECT_NEAR(source->time(), 0, 0.05f) << "the next starts five seconds in";
 }
 
+TEST_F(MusicControllerTest, HandlersHeardBeforeTheStartFindNoMusicToActOn) {
+    auto& music = Music(true, {Clip("theme", 20)});
+    music.OnGamePaused(Record());
+    music.OnGameUnpaused(Record());
+    music.OnGameOver(Record());
+    Frames(1);
+    EXPECT_TRUE(source->isPlaying()) << "the player starts as its scene does";
+}
+
 TEST_F(MusicControllerTest, WithoutAnySettingsReaderNoMusicPlays) {
     ExpectEscapedExceptions(1);
     auto& player = Create("Music");

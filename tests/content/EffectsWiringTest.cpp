@@ -1,0 +1,223 @@
+// The play scene's sounds, vibration, effects, warnings and overlay, as the scene is loaded:
+// each hears the channel it is meant to and obeys the player's switches.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "content/GameAssets.h"
+#include "content/Scenes.h"
+#include "content/Sounds.h"
+#include "content/Templates.h"
+#include "content/Tuning.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AudioClip.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/AudioSource.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Vibration.h"
+#include "engine/platform/headless/SilentAudioDevice.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "game/Core/Alien.h"
+#include "game/Core/HealthComponent.h"
+#include "game/Core/MusicController.h"
+#include "game/Effects/LimitController.h"
+#include "game/Effects/SpritePulseEffect.h"
+#include "game/Event/Records.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::SceneObject;
+namespace tuning = content::tuning;
+
+// The silent device's timing, with the names of the cues it was asked to play.
+class ListeningDevice : public engine::SilentAudioDevice {
+public:
+    ListeningDevice() : SilentAudioDevice("") {}
+    engine::AudioVoice Play(const engine::AudioClip& clip,
+                            const engine::AudioPlayback& playback) override {
+        (playback.music ? music : cues).push_back(clip.name());
+        return SilentAudioDevice::Play(clip, playback);
+    }
+    int Count(const std::string& name) const {
+        return static_cast<int>(std::count(cues.begin(), cues.end(), name));
+    }
+    std::vector<std::string> cues;
+    std::vector<std::string> music;
+};
+
+class RecordingVibration : public engine::Vibration {
+public:
+    void Vibrate(std::int64_t milliseconds, int) override { requests.push_back(milliseconds); }
+    std::vector<std::int64_t> requests;
+};
+
+class EffectsWiring : public testing_support::EngineFixture {
+protected:
+    EffectsWiring() {
+        engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
+        content::RegisterScenes(engine, {});
+    }
+    ~EffectsWiring() override {
+        engine::Preferences::Current().SetInt("Music", 0);
+        engine::Preferences::Current().SetInt("Sound", 0);
+        engine::Input::Reset();
+    }
+
+    // The player's switches as the menu leaves them, then the play scene.
+    void Play(bool musicOn = true, bool soundOn = true) {
+        engine::Preferences::Current().SetInt("Music", musicOn ? 0 : 1);
+        engine::Preferences::Current().SetInt("Sound", soundOn ? 0 : 1);
+        engine.LoadSceneNow(content::kPlayScene);
+        Frames(1);
+    }
+    SceneObject& Named(const std::string& name) {
+        SceneObject* object = engine.scene().Find(name);
+        if (object == nullptr) {
+            throw std::runtime_error("the play scene has no " + name);
+        }
+        return *object;
+    }
+    SceneObject& Ship() { return Named("SpaceShip"); }
+    SceneObject* Clone(const std::string& name) {
+        for (const auto& object : engine.scene().objects()) {
+            if (object->name() == name + "(Clone)" && !object->isDestroyed()) {
+                return object.get();
+            }
+        }
+        return nullptr;
+    }
+    void HitShip() {
+        engine.Instantiate(*content::Templates::Get().enemyProjectile, Ship().position(),
+                           engine::Quat::Identity());
+        Frames(3);
+    }
+    SceneObject& StandingAlien() {
+        RunUntil([&] { return !Named("Formation").GetComponentsInChildren<Core::Alien>().empty(); },
+                 20, "an alien of the first wave");
+        return Named("Formation").GetComponentsInChildren<Core::Alien>().front()->sceneObject();
+    }
+
+    ListeningDevice& device = engine.AddSystem(std::make_unique<ListeningDevice>());
+    RecordingVibration& vibration = engine.AddSystem(std::make_unique<RecordingVibration>());
+    const content::Sounds& sounds = content::Sounds::Get();
+};
+
+TEST_F(EffectsWiring, TheMusicPlaysOurPiecesAndFadesOutAtGameOver) {
+    Play();
+    auto* source = Named("Music").GetComponent<engine::AudioSource>();
+    ASSERT_EQ(device.music.size(), 1u);
+    EXPECT_TRUE(source->music()) << "streamed from its file";
+    bool ours = false;
+    for (const auto& clip : sounds.music) {
+        ours = ours || clip == source->clip();
+    }
+    EXPECT_TRUE(ours);
+    RunFor(5);
+    EXPECT_FLOAT_EQ(source->volume(), tuning::kMusicVolume);
+
+    content::GameAssets::Get().gameOver->Raise(Event::RecordNow(Ship()));
+    RunFor(2.6);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(device.Count("game_over"), 1);
+}
+
+TEST_F(EffectsWiring, ShotsAndDeathsSoundAndTheBurstShrinksAndShivers) {
+    Play();
+    SceneObject& alien = StandingAlien();
+    const engine::Vec3 place = alien.position();
+    engine.Instantiate(*content::Templates::Get().playerProjectile, place,
+                       engine::Quat::Identity());
+    Frames(3);
+    EXPECT_GE(device.Count("player_shot"), 1);
+    EXPECT_GE(device.Count("explosion"), 1);
+    SceneObject* explosion = Clone("Explosion");
+    ASSERT_NE(explosion, nullptr);
+    ASSERT_EQ(explosion->children().size(), 1u);
+    SceneObject& burst = *explosion->children().front();
+    Frames(5);
+    EXPECT_LT(burst.localScale().x, 1);
+    EXPECT_NE(burst.localPosition(), (engine::Vec3{0, 0, 0})) << "shivering";
+    RunFor(tuning::kExplosionSeconds);
+    EXPECT_EQ(Clone("Explosion"), nullptr);
+}
+
+TEST_F(EffectsWiring, AHitFlashesTheShipThrowsSparksAndVibrates) {
+    Play();
+    const engine::Color colour = Ship().GetComponent<engine::Sprite>()->color;
+    HitShip();
+    EXPECT_EQ(device.Count("hit"), 1);
+    EXPECT_GE(device.Count("alien_shot"), 1);
+    EXPECT_EQ(vibration.requests, std::vector<std::int64_t>{tuning::kShipHitVibrationMs});
+    EXPECT_NE(Clone("ShipHitSparks"), nullptr);
+    EXPECT_NE(Ship().GetComponent<engine::Sprite>()->color, colour);
+    RunFor(tuning::kShipHitFlashSeconds);
+    EXPECT_EQ(Ship().GetComponent<engine::Sprite>()->color, colour);
+}
+
+TEST_F(EffectsWiring, WithTheSoundSwitchedOffNoCuePlaysAndWithTheMusicOffNoMusic) {
+    Play(false, false);
+    HitShip();
+    RunFor(3);
+    EXPECT_TRUE(device.cues.empty());
+    EXPECT_TRUE(device.music.empty());
+    EXPECT_EQ(vibration.requests.size(), 1u) << "the vibration obeys no switch";
+}
+
+TEST_F(EffectsWiring, TheDangerZonePulsesWhileAnAlienStandsInIt) {
+    Play();
+    SceneObject& alien = StandingAlien();
+    auto* pulse = Named("DangerZone").GetComponent<SpritePulseEffect>();
+    EXPECT_FALSE(pulse->enabled());
+    alien.setPosition({0, tuning::kInvasionLineY + 1, 0});
+    Frames(2);
+    EXPECT_TRUE(pulse->enabled());
+    engine.Destroy(alien);
+    Frames(2);
+    EXPECT_FALSE(pulse->enabled());
+}
+
+TEST_F(EffectsWiring, TheLimitMarkersLightUpAsTheShipComesNear) {
+    Play();
+    auto& right = *Named("ShipRightLimit").GetComponent<engine::Sprite>();
+    auto& left = *Named("ShipLeftLimit").GetComponent<engine::Sprite>();
+    EXPECT_EQ(right.color.a, 0) << "out of sight at the start";
+    engine::Input::PressKey(engine::Key::Right);
+    RunUntil([&] { return Ship().position().x > tuning::kShipLimitX - 3; }, 5,
+             "the ship near the right");
+    engine::Input::ReleaseKey(engine::Key::Right);
+    EXPECT_EQ(right.color, tuning::kLimitMarkerColor);
+    EXPECT_EQ(left.color, (engine::Color{0, 0, 0, 0}));
+}
+
+TEST_F(EffectsWiring, SkillEventsAndTheGameOverSoundAndTheBackgroundStillsItsRipples) {
+    Play();
+    SceneObject& alien = StandingAlien();
+    engine.Instantiate(*content::Templates::Get().playerProjectile, alien.position(),
+                       engine::Quat::Identity());
+    Frames(3);
+    EXPECT_EQ(device.Count("skill_event"), 1);
+    auto& background = *Named("Background").GetComponent<engine::Sprite>();
+    EXPECT_GT(background.material().GetFloat("_RippleSpeed"), 0);
+    content::GameAssets::Get().gameOver->Raise(Event::RecordNow(Ship()));
+    EXPECT_EQ(background.material().GetFloat("_RippleSpeed"), 0);
+    Frames(1);
+    EXPECT_EQ(device.Count("game_over"), 1);
+}
+
+TEST_F(EffectsWiring, TheOverlayIsHiddenUntilF3) {
+    Play();
+    auto* overlay = Named("DiagnosticsOverlay").GetComponent<engine::Canvas>();
+    EXPECT_FALSE(overlay->enabled());
+    engine::Input::PressKey(engine::Key::F3);
+    Frames(1);
+    EXPECT_TRUE(overlay->enabled());
+}
+
+}  // namespace

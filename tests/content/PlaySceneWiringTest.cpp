@@ -16,7 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/AudioDevice.h"
+#include "engine/platform/headless/SilentAudioDevice.h"
 #include "game/Core/Alien.h"
 #include "game/Core/AlienController.h"
 #include "game/Core/DisableComponent.h"
@@ -41,7 +41,7 @@ class PlaySceneWiring : public testing_support::EngineFixture {
 protected:
     PlaySceneWiring() {
         engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
-        engine.AddSystem(engine::AudioDevice::Create(engine::AudioBackend::Silent));
+        engine.AddSystem(engine::SilentAudioDevice::ForHeadlessRun());
         content::RegisterScenes(engine, {});
         engine.LoadSceneNow(content::kPlayScene);
     }

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
+#include <string>
 
 #include "content/Scenes.h"
 #include "content/WaveFile.h"
@@ -24,6 +26,23 @@ namespace app {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+int Total(const std::map<std::string, int>& counts) {
+    int total = 0;
+    for (const auto& [kind, count] : counts) {
+        total += count;
+    }
+    return total;
+}
+
+// {"1 Up":2,"Rapid Fire":3}; the labels are our own and need no escaping.
+std::string JsonCounts(const std::map<std::string, int>& counts) {
+    std::string json = "{";
+    for (const auto& [kind, count] : counts) {
+        json += fmt::format(R"({}"{}":{})", json.size() > 1 ? "," : "", kind, count);
+    }
+    return json + "}";
+}
 
 }  // namespace
 
@@ -50,7 +69,8 @@ int Game::Run() {
     if (!AddSystems()) {
         return 2;
     }
-    content::RegisterScenes(engine_, {options_.autopilot, counts_, options_.untilGameOver});
+    content::RegisterScenes(
+        engine_, {options_.autopilot, counts_, options_.untilGameOver, options_.autopilotIdle});
     if (!engine_.HasScene(options_.scene)) {
         std::fprintf(stderr, "there is no scene %d yet\n", options_.scene);
         return 2;
@@ -128,11 +148,19 @@ void Game::PrintSummary() const {
         fmt::format(R"({{"seed":{},"frames":{},"gameSeconds":{:.3f},"wavesSpawned":{},)"
                     R"("aliensKilled":{},"shotsFired":{},"enemyShotsFired":{},"shipHits":{},)"
                     R"("shipHealth":{},)"
+                    R"("powerupsDropped":{},"powerupsCollected":{},)"
+                    R"("powerupsDroppedByKind":{},"powerupsCollectedByKind":{},)"
+                    R"("bonusAliensSpawned":{},"bonusAliensKilled":{},)"
+                    R"("meteorsFallen":{},"meteorsShotDown":{},"shipReloadSeconds":{:.3f},)"
                     R"("gameOver":{},"gameOverCause":"{}","errors":{}}})",
                     options_.seed ? std::to_string(*options_.seed) : "null",
                     engine::Time::frameCount(), engine::Time::timeAsDouble(), c.wavesSpawned,
                     c.aliensKilled, c.shotsFired, c.enemyShotsFired, c.shipHits, c.shipHealth,
-                    c.gameOver ? "true" : "false", c.gameOverCause, engine::Log::ErrorCount())
+                    Total(c.powerupsDropped), Total(c.powerupsCollected),
+                    JsonCounts(c.powerupsDropped), JsonCounts(c.powerupsCollected),
+                    c.bonusAliensSpawned, c.bonusAliensKilled, c.meteorsFallen, c.meteorsShotDown,
+                    c.shipReloadSeconds, c.gameOver ? "true" : "false", c.gameOverCause,
+                    engine::Log::ErrorCount())
             .c_str());
 }
 

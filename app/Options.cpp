@@ -42,6 +42,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_flag("--summary", options.summary, "Print a JSON line of what happened at quit");
     cli.add_flag("--until-game-over", options.untilGameOver, "Quit when the game is over");
     cli.add_flag("--autopilot", options.autopilot, "Let the computer fly the ship");
+    cli.add_flag("--autopilot-idle", options.autopilotIdle,
+                 "Let the computer hold the ship still, to draw meteors");
     cli.add_option("--screenshot-at", options.screenshotAt,
                    "Take a screenshot at these seconds of the run");
     cli.add_option("--screenshot-prefix", options.screenshotPrefix,
@@ -55,6 +57,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         std::fprintf(stderr, "--window wants WxH, e.g. 1280x720, not '%s'\n", window.c_str());
         return 2;
     }
+    options.autopilot = options.autopilot || options.autopilotIdle;
     if (*seedOption) {
         options.seed = seed;
     }

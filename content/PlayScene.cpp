@@ -2,8 +2,11 @@
 
 #include "content/Bindings.h"
 #include "content/GameAssets.h"
+#include "content/HazardBuilder.h"
 #include "content/Listen.h"
+#include "content/Marker.h"
 #include "content/ShipBuilder.h"
+#include "content/StarFieldBuilder.h"
 #include "content/StatusDisplayBuilder.h"
 #include "content/Templates.h"
 #include "content/Tuning.h"
@@ -13,6 +16,7 @@
 #include "game/Core/AlienController.h"
 #include "game/Core/AutopilotController.h"
 #include "game/Core/ClassicSpawner.h"
+#include "game/Core/DisableComponent.h"
 #include "game/Core/GameOverController.h"
 #include "game/Diagnostics/RunSummary.h"
 #include "game/Manager/AlienSpawnManager.h"
@@ -29,12 +33,6 @@ namespace content {
 namespace {
 
 using engine::SceneObject;
-
-SceneObject& Marker(engine::Scene& scene, const char* name, engine::Vec3 position) {
-    SceneObject& marker = scene.CreateObject(name);
-    marker.setPosition(position);
-    return marker;
-}
 
 SceneObject& BuildFormation(engine::Scene& scene) {
     const GameAssets& assets = GameAssets::Get();
@@ -118,13 +116,14 @@ void BuildGameOver(engine::Scene& scene) {
 }
 
 // Our own bookkeeping for --summary and --until-game-over, heard like any other listener.
-void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options) {
+void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options, SceneObject& ship) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& host = scene.CreateObject("RunSummary");
     auto& summary = host.AddComponent<Diagnostics::RunSummary>();
     summary.Counts = options.counts;
     summary.QuitOnGameOver = options.quitOnGameOver;
     summary.Counts->shipHealth = tuning::kShipLives;
+    summary.ShipReload = ship.GetComponentInChildren<Core::DisableComponent>();
     using S = Diagnostics::RunSummary;
     Listen(host, assets.spawnStarted).Response.Add(&summary, &S::OnSpawnStarted);
     Listen(host, assets.alienDied).Response.Add(&summary, &S::OnAlienDied);
@@ -135,13 +134,18 @@ void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options) {
     Listen(host, assets.shipHealthChanged).Response.Add(&summary, &S::OnShipHealthChanged);
     Listen(host, assets.shipDied).Response.Add(&summary, &S::OnShipDied);
     Listen(host, assets.gameOver).Response.Add(&summary, &S::OnGameOver);
+    CountHazards(host, summary);
 }
 
-std::shared_ptr<Core::MovementController> ShipController(engine::Scene& scene, bool autopilot) {
-    if (!autopilot) {
+std::shared_ptr<Core::MovementController> ShipController(engine::Scene& scene,
+                                                         const PlaySceneOptions& options) {
+    if (!options.autopilot) {
         return GameAssets::Get().shipSteering;
     }
-    return scene.Use(std::make_shared<Core::AutopilotController>("Autopilot"));
+    auto autopilot = scene.Use(std::make_shared<Core::AutopilotController>("Autopilot"));
+    autopilot->Idle = options.autopilotIdle;
+    autopilot->ShotSpeed = tuning::kProjectileSpeed;
+    return autopilot;
 }
 
 }  // namespace
@@ -149,9 +153,12 @@ std::shared_ptr<Core::MovementController> ShipController(engine::Scene& scene, b
 void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     GameAssets::Get().UseIn(scene);
     BuildPlayArea(scene);
+    BuildStarField(scene);
     SceneObject& formation = BuildFormation(scene);
     BuildWaves(scene, formation);
-    auto controller = ShipController(scene, options.autopilot);
+    BuildPowerups(scene);
+    BuildHazards(scene);
+    auto controller = ShipController(scene, options);
     SceneObject& ship = BuildShip(scene, controller);
     if (auto* autopilot = dynamic_cast<Core::AutopilotController*>(controller.get())) {
         autopilot->Ship = &ship;
@@ -159,7 +166,7 @@ void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     BuildGameOver(scene);
     BuildStatusDisplay(scene);
     if (options.counts) {
-        BuildRunSummary(scene, options);
+        BuildRunSummary(scene, options, ship);
     }
 }
 

@@ -50,7 +50,7 @@ std::shared_ptr<engine::Template> MakePlayerProjectile() {
         const GameAssets& assets = GameAssets::Get();
         BuildShot(o, {"player_projectile", {0.25f, 0.6f}, {0.6f, 1, 0.6f, 1}},
                   tuning::kProjectileSpeed, assets.playerProjectileClass,
-                  {assets.alienClass, assets.enemyProjectileClass});
+                  {assets.alienClass, assets.enemyProjectileClass, assets.meteorClass});
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace Diagnostics {
@@ -15,6 +16,15 @@ struct RunCounts {
     bool gameOver = false;
     // "ship" when the ship's death ended the game, "invasion" when an alien passed the line.
     std::string gameOverCause;
+    // Power-ups by label ("1 Up", "Rapid Fire"): dropped into the field and caught by the ship.
+    std::map<std::string, int> powerupsDropped;
+    std::map<std::string, int> powerupsCollected;
+    int bonusAliensSpawned = 0;
+    int bonusAliensKilled = 0;
+    int meteorsFallen = 0;
+    int meteorsShotDown = 0;
+    // The reload of the ship's weapon when the run ended, lowered by rapid fire.
+    float shipReloadSeconds = 0;
 };
 
 }  // namespace Diagnostics

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "game/Core/Alien.h"
 #include "game/Core/AlienShootingController.h"
+#include "game/Core/ControllerDrivenMover.h"
 #include "game/Core/LinearMotionComponent.h"
 #include "game/Core/Meteor.h"
 #include "game/Core/Projectile.h"
@@ -18,15 +20,10 @@ namespace {
 
 // Half the width of the column in which an alien stops a shot at the bonus alien.
 constexpr float kColumnHalfWidth = 0.7f;
-
-bool IsEnemyShot(const engine::SceneObject& object) {
-    auto* projectile = object.GetComponent<Projectile>();
-    if (projectile == nullptr) {
-        return false;
-    }
-    engine::SceneObject* owner = projectile->Owner.tryGet();
-    return owner != nullptr && owner->GetComponent<AlienShootingController>() != nullptr;
-}
+// A meteor this far below the ship's centre has gone by.
+constexpr float kPassedBelow = 1.2f;
+// The ship keeps this far out of a lane: about its travel in two frames.
+constexpr float kLaneMargin = 0.3f;
 
 bool IsLive(const engine::Component* component) {
     return component != nullptr && component->isActiveAndEnabled();
@@ -36,6 +33,19 @@ bool IsLive(const engine::Component* component) {
 engine::Vec3 Velocity(const engine::SceneObject& object) {
     auto* motion = object.GetComponent<LinearMotionComponent>();
     return motion != nullptr ? object.rotation().Rotate(motion->Speed) : engine::Vec3{};
+}
+
+// A falling shot is the aliens', even once the alien that fired it is gone.
+bool IsEnemyShot(const engine::SceneObject& object) {
+    auto* projectile = object.GetComponent<Projectile>();
+    if (projectile == nullptr) {
+        return false;
+    }
+    if (Velocity(object).y < 0) {
+        return true;
+    }
+    engine::SceneObject* owner = projectile->Owner.tryGet();
+    return owner != nullptr && owner->GetComponent<AlienShootingController>() != nullptr;
 }
 
 }  // namespace
@@ -50,7 +60,8 @@ float AutopilotController::GetDirection() {
     if (auto away = DodgeShots(seen, position)) {
         return *away;
     }
-    if (auto away = DodgeMeteors(seen, position)) {
+    std::vector<Lane> lanes = MeteorLanes(seen, position);
+    if (auto away = LeaveLanes(lanes, *ship)) {
         return *away;
     }
     std::optional<float> target = PowerupToCatch(seen, position);
@@ -60,7 +71,10 @@ float AutopilotController::GetDirection() {
     if (!target) {
         target = AlienToAimAt(seen, position);
     }
-    return target ? Towards(*target, position) : 0;
+    AddShotLanes(seen, position, lanes);
+    float direction = target ? Towards(*target, position) : 0;
+    // A target beyond a lane waits until the shot or the meteor has gone by.
+    return direction != 0 && Enters(lanes, position, direction) ? 0 : direction;
 }
 
 AutopilotController::Sightings AutopilotController::Look() {
@@ -77,7 +91,8 @@ AutopilotController::Sightings AutopilotController::Look() {
             seen.powerups.push_back(object->position());
         } else if (IsLive(object->GetComponent<Alien>())) {
             seen.aliens.push_back(object->position());
-        } else if (object->name().find("BonusAlien") != std::string::npos) {
+        } else if (IsLive(object->GetComponent<Spawnable>()) &&
+                   object->name().find("BonusAlien") != std::string::npos) {
             seen.bonusAliens.push_back(object.get());
         }
     }
@@ -100,28 +115,67 @@ std::optional<float> AutopilotController::DodgeShots(const Sightings& seen,
     return away;
 }
 
-std::optional<float> AutopilotController::DodgeMeteors(const Sightings& seen,
-                                                       engine::Vec3 ship) const {
-    float soonest = MeteorWarningSeconds;
-    std::optional<float> away;
+std::vector<AutopilotController::Lane> AutopilotController::MeteorLanes(const Sightings& seen,
+                                                                        engine::Vec3 ship) const {
+    std::vector<Lane> lanes;
     for (const engine::SceneObject* meteor : seen.meteors) {
         engine::Vec3 at = meteor->position();
         engine::Vec3 velocity = Velocity(*meteor);
-        if (velocity.y >= 0) {
+        // One that has passed the ship, or that climbs, is no danger.
+        if (velocity.y >= 0 || at.y < ship.y - kPassedBelow) {
             continue;
         }
         float seconds = (ship.y - at.y) / velocity.y;
-        float crossing = at.x + velocity.x * seconds;
-        if (seconds < 0 || seconds >= soonest || std::fabs(crossing - ship.x) > MeteorHalfWidth) {
+        if (seconds > MeteorWarningSeconds) {
             continue;
         }
-        soonest = seconds;
-        // Away from where it crosses; a meteor aimed straight at the ship is left towards the
-        // side opposite the one it comes from.
-        float side = crossing != ship.x ? crossing - ship.x : at.x - ship.x;
-        away = side > 0 ? -1.0f : 1.0f;
+        float drift = std::fabs(velocity.x / velocity.y);
+        lanes.push_back({at.x + velocity.x * seconds, MeteorHalfWidth + drift});
     }
-    return away;
+    return lanes;
+}
+
+std::optional<float> AutopilotController::LeaveLanes(const std::vector<Lane>& lanes,
+                                                     const engine::SceneObject& ship) {
+    engine::Vec3 at = ship.position();
+    for (const Lane& lane : lanes) {
+        if (std::fabs(at.x - lane.centre) >= lane.halfWidth) {
+            continue;
+        }
+        // Out by the nearer side, unless the ship's limit stands before that edge.
+        float away = at.x < lane.centre ? -1.0f : 1.0f;
+        float edge = lane.centre + away * lane.halfWidth;
+        if (const auto* mover = ship.GetComponent<ControllerDrivenMover>()) {
+            const engine::SceneObject* limit =
+                away < 0 ? mover->LeftLimit.tryGet() : mover->RightLimit.tryGet();
+            if (limit != nullptr && (edge - limit->position().x) * away > 0) {
+                away = -away;
+            }
+        }
+        return away;
+    }
+    return std::nullopt;
+}
+
+void AutopilotController::AddShotLanes(const Sightings& seen, engine::Vec3 ship,
+                                       std::vector<Lane>& lanes) const {
+    for (engine::Vec3 shot : seen.enemyShots) {
+        float dy = shot.y - ship.y;
+        if (dy >= -0.5f && dy <= DodgeHeight) {
+            lanes.push_back({shot.x, DodgeHalfWidth});
+        }
+    }
+}
+
+bool AutopilotController::Enters(const std::vector<Lane>& lanes, engine::Vec3 ship,
+                                 float direction) {
+    for (const Lane& lane : lanes) {
+        float gap = (lane.centre - ship.x) * direction - lane.halfWidth;
+        if (gap >= 0 && gap < kLaneMargin) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<float> AutopilotController::PowerupToCatch(const Sightings& seen, engine::Vec3 ship) {
@@ -143,7 +197,7 @@ std::optional<float> AutopilotController::BonusAlienLead(const Sightings& seen,
         engine::Vec3 at = bonus->position();
         float lead = Velocity(*bonus).x * (at.y - ship.y) / ShotSpeed;
         float x = at.x + lead;
-        bool blocked = false;
+        bool blocked = std::fabs(x - ship.x) > BonusReach;
         for (engine::Vec3 alien : seen.aliens) {
             blocked = blocked || (alien.y < at.y && std::fabs(alien.x - x) < kColumnHalfWidth);
         }
@@ -171,7 +225,7 @@ std::optional<float> AutopilotController::AlienToAimAt(const Sightings& seen, en
 float AutopilotController::Towards(float x, engine::Vec3 ship) const {
     float dx = x - ship.x;
     if (std::fabs(dx) <= AimTolerance) {
-        return 0;
+        return std::fmod(engine::Time::time(), 1.0f) < 0.5f ? Fidget : -Fidget;
     }
     return dx > 0 ? 1.0f : -1.0f;
 }

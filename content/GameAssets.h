@@ -87,11 +87,11 @@ public:
     HitChannel meteorHit = Make<Event::CollisionEvent>("MeteorHit");
     Class meteorClass = Make<Core::CollisionType>("Meteor");
 
-    // The drifting decals behind the play: each goes back to its pool when it leaves its field.
-    // Every pool has an exit channel of its own, made with its scene, so that a decal returns
-    // to the pool it came from.
+    // The drifting decals behind the play: each goes back to its pool when it leaves the play
+    // area. Every pool has an exit channel of its own, made with its scene, so that a decal
+    // returns to the pool it came from.
     Class decalClass = Make<Core::CollisionType>("Decal");
-    Class decalFieldClass = Make<Core::CollisionType>("DecalField");
+    Class playAreaClass = Make<Core::CollisionType>("PlayArea");
 };
 
 }  // namespace content

@@ -16,6 +16,7 @@
 #include "game/Core/AlienController.h"
 #include "game/Core/AutopilotController.h"
 #include "game/Core/ClassicSpawner.h"
+#include "game/Core/CollisionComponent.h"
 #include "game/Core/DisableComponent.h"
 #include "game/Core/GameOverController.h"
 #include "game/Diagnostics/RunSummary.h"
@@ -97,6 +98,7 @@ void BuildPlayArea(engine::Scene& scene) {
     auto& box = area.AddComponent<engine::BoxCollider>();
     box.setSize(tuning::kPlayAreaSize);
     box.setIsSensor(true);
+    area.AddComponent<Core::CollisionComponent>().CollisionType = GameAssets::Get().playAreaClass;
 }
 
 void BuildGameOver(engine::Scene& scene) {

@@ -12,7 +12,6 @@
 #include "content/Listen.h"
 #include "content/Tuning.h"
 #include "engine/core/Template.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "game/Core/CollisionComponent.h"
 #include "game/Core/LinearMotionComponent.h"
@@ -61,26 +60,45 @@ const StarLayer kLayers[] = {
      {-12.2f, -7.6f, -3.1f, 1.7f, 6.5f, 11.4f}},
 };
 
-// Enough stars that a pool is never empty: at most one release per cooldown, each star in
-// flight for as long as it takes to fall through the field, and one more for the last step.
-int PoolSizeFor(const StarLayer& layer) {
-    float fall = tuning::kStarSpawnY + tuning::kDecalFieldSize.y / 2 + layer.size * kStarScale.y;
-    return static_cast<int>(std::ceil(fall / layer.speed / layer.cooldown)) + 1;
+// How one column of a layer differs from the layer's pace.
+struct StarColumn {
+    float x;
+    float speed;
+    float cooldown;
+};
+
+// A number between -1 and 1 for each column, evenly spread but in no visible order: steps of
+// the golden ratio.
+float Wobble(int i) {
+    float step = static_cast<float>(i) * 0.618034f;
+    return 2 * (step - std::floor(step)) - 1;
 }
 
-std::shared_ptr<engine::Template> MakeStar(const StarLayer& layer,
+StarColumn ColumnOf(const StarLayer& layer, int column) {
+    return {layer.columns[column], layer.speed * (1 + tuning::kStarSpread * Wobble(column)),
+            layer.cooldown * (1 + tuning::kStarSpread * Wobble(column + 5))};
+}
+
+// Enough stars that a pool is never empty: at most one release per cooldown, each star in
+// flight for as long as it takes to fall through the field, and one more for the last step.
+int PoolSizeFor(const StarLayer& layer, const StarColumn& column) {
+    float fall = tuning::kStarSpawnY + tuning::kPlayAreaSize.y / 2 + layer.size * kStarScale.y;
+    return static_cast<int>(std::ceil(fall / column.speed / column.cooldown)) + 1;
+}
+
+std::shared_ptr<engine::Template> MakeStar(const StarLayer& layer, float speed,
                                            std::shared_ptr<Event::CollisionEvent> exit) {
-    return std::make_shared<engine::Template>(layer.name, [&layer, exit](SceneObject& o) {
+    return std::make_shared<engine::Template>(layer.name, [&layer, speed, exit](SceneObject& o) {
         const GameAssets& assets = GameAssets::Get();
         o.setLocalScale(kStarScale);
         auto& sprite = o.AddComponent<engine::Sprite>(
             layer.texture, engine::Vec2{layer.size, layer.size}, kBehindEverything);
         sprite.color = layer.color;
         AddSensorBody(o, {layer.size, layer.size});
-        o.AddComponent<Core::LinearMotionComponent>().Speed = {0, -layer.speed, 0};
+        o.AddComponent<Core::LinearMotionComponent>().Speed = {0, -speed, 0};
         auto& routing = o.AddComponent<Core::CollisionComponent>();
         routing.CollisionType = assets.decalClass;
-        routing.CollidesWith = {assets.decalFieldClass};
+        routing.CollidesWith = {assets.playAreaClass};
         routing.CollisionExitEvent = exit;
     });
 }
@@ -88,13 +106,14 @@ std::shared_ptr<engine::Template> MakeStar(const StarLayer& layer,
 void BuildStarSpawner(engine::Scene& scene, const StarLayer& layer, int column) {
     std::string name = fmt::format("{}{}", layer.name, column);
     auto exit = scene.Use(std::make_shared<Event::CollisionEvent>(name + "Exit"));
+    StarColumn pace = ColumnOf(layer, column);
     SceneObject& host = scene.CreateObject(name);
-    host.setPosition({layer.columns[column], tuning::kStarSpawnY, 0});
+    host.setPosition({pace.x, tuning::kStarSpawnY, 0});
     auto& spawner = host.AddComponent<Core::Spawner>();
-    spawner.template_ = MakeStar(layer, exit);
-    spawner.cooldown = layer.cooldown;
+    spawner.template_ = MakeStar(layer, pace.speed, exit);
+    spawner.cooldown = pace.cooldown;
     spawner.probability = layer.probability;
-    spawner.poolSize = PoolSizeFor(layer);
+    spawner.poolSize = PoolSizeFor(layer, pace);
     Listen<Event::CollisionEventListener>(host, exit)
         .Response.Add(&spawner, &Core::Spawner::OnDecalCollisionExit);
 }
@@ -102,12 +121,6 @@ void BuildStarSpawner(engine::Scene& scene, const StarLayer& layer, int column) 
 }  // namespace
 
 void BuildStarField(engine::Scene& scene) {
-    SceneObject& field = scene.CreateObject("StarField");
-    auto& box = field.AddComponent<engine::BoxCollider>();
-    box.setSize(tuning::kDecalFieldSize);
-    box.setIsSensor(true);
-    field.AddComponent<Core::CollisionComponent>().CollisionType =
-        GameAssets::Get().decalFieldClass;
     for (const StarLayer& layer : kLayers) {
         for (int column = 0; column < static_cast<int>(layer.columns.size()); ++column) {
             BuildStarSpawner(scene, layer, column);

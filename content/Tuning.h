@@ -62,8 +62,7 @@ inline constexpr float kMaxStationarySeconds = 3.0f;
 inline constexpr float kMeteorSpeed = 5.5f;
 
 // The star field behind the play: stars drift down from just above the view and go back to
-// their spawner's pool when they leave the field, a little larger than the view.
-inline constexpr engine::Vec2 kDecalFieldSize{30.0f, 18.4f};
+// their spawner's pool when they leave the play area.
 inline constexpr float kStarSpawnY = 9.0f;
 inline constexpr float kFarStarSpeed = 0.7f;
 inline constexpr float kFarStarCooldown = 2.2f;
@@ -71,5 +70,8 @@ inline constexpr float kFarStarProbability = 0.45f;
 inline constexpr float kNearStarSpeed = 1.6f;
 inline constexpr float kNearStarCooldown = 2.5f;
 inline constexpr float kNearStarProbability = 0.4f;
+// Each column of a layer drifts up to this fraction faster or slower than the layer, and
+// releases as much more or less often, so that the stars never line up in rows.
+inline constexpr float kStarSpread = 0.3f;
 
 }  // namespace content::tuning

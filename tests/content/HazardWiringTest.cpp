@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -118,13 +119,13 @@ TEST_P(Catch, TheShipCatchesAPowerupWhichGoesAndNamesItselfInItsHit) {
     HitRecorder hits{assets.upgradeHit};
     engine::Ref<SceneObject> powerup =
         Place(templates.upgrades[GetParam().kind], Ship().position());
-    SceneObject* sent = powerup.tryGet();
+    std::uint64_t sent = powerup->id();
 
     Frames(kMeetingFrames);
 
     EXPECT_FALSE(powerup.exists());
     ASSERT_EQ(hits.records.size(), 1u);
-    EXPECT_EQ(hits.records[0]->senderId, sent->id());
+    EXPECT_EQ(hits.records[0]->senderId, sent);
     EXPECT_FLOAT_EQ(Lives(), lives + GetParam().livesGained);
     EXPECT_FLOAT_EQ(Reload(), reload + GetParam().reloadGained);
 }

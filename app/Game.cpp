@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +35,23 @@ namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
+int Total(const std::map<std::string, int>& counts) {
+    int total = 0;
+    for (const auto& [kind, count] : counts) {
+        total += count;
+    }
+    return total;
+}
+
+// {"1 Up":2,"Rapid Fire":3}; the labels are our own and need no escaping.
+std::string JsonCounts(const std::map<std::string, int>& counts) {
+    std::string json = "{";
+    for (const auto& [kind, count] : counts) {
+        json += fmt::format(R"({}"{}":{})", json.size() > 1 ? "," : "", kind, count);
+    }
+    return json + "}";
+}
+
 }  // namespace
 
 Game::Game(const Options& options) : options_(options) {}
@@ -60,7 +78,8 @@ int Game::Run() {
     if (!AddSystems()) {
         return 2;
     }
-    content::RegisterScenes(engine_, {options_.autopilot, counts_, options_.untilGameOver});
+    content::RegisterScenes(
+        engine_, {options_.autopilot, counts_, options_.untilGameOver, options_.autopilotIdle});
     if (!engine_.HasScene(options_.scene)) {
         std::fprintf(stderr, "there is no scene %d yet\n", options_.scene);
         return 2;
@@ -222,13 +241,20 @@ void Game::PrintSummary() const {
                     R"("aliensKilled":{},"shotsFired":{},"enemyShotsFired":{},"shipHits":{},)"
                     R"("shipHealth":{},"score":{},"skillEvents":{},)"
                     R"("achievementIncrements":{},"achievementUnlocks":{},)"
+                    R"("powerupsDropped":{},"powerupsCollected":{},)"
+                    R"("powerupsDroppedByKind":{},"powerupsCollectedByKind":{},)"
+                    R"("bonusAliensSpawned":{},"bonusAliensKilled":{},)"
+                    R"("meteorsFallen":{},"meteorsShotDown":{},"shipReloadSeconds":{:.3f},)"
                     R"("gameOver":{},"gameOverCause":"{}","errors":{}}})",
                     options_.seed ? std::to_string(*options_.seed) : "null",
                     engine::Time::frameCount(), engine::Time::timeAsDouble(), c.wavesSpawned,
                     c.aliensKilled, c.shotsFired, c.enemyShotsFired, c.shipHits, c.shipHealth,
                     c.score, JsonObject(c.skillEvents), JsonObject(c.achievementIncrements),
-                    JsonList(c.achievementUnlocks), c.gameOver ? "true" : "false", c.gameOverCause,
-                    engine::Log::ErrorCount())
+                    JsonList(c.achievementUnlocks), Total(c.powerupsDropped),
+                    Total(c.powerupsCollected), JsonCounts(c.powerupsDropped),
+                    JsonCounts(c.powerupsCollected), c.bonusAliensSpawned, c.bonusAliensKilled,
+                    c.meteorsFallen, c.meteorsShotDown, c.shipReloadSeconds,
+                    c.gameOver ? "true" : "false", c.gameOverCause, engine::Log::ErrorCount())
             .c_str());
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Program.h"
+#include "content/Tuning.h"
 
 namespace {
 
@@ -35,6 +36,32 @@ TEST(Program, TheSameSeedPlaysTheSameGame) {
     auto second = RunProgram(kTwoMinutesOfAutopilot);
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.out, second.out);
+}
+
+// The log's error and exception lines, which a sound run never writes.
+bool HasErrorLines(const std::string& err) {
+    return err.find("error:") != std::string::npos || err.find("exception:") != std::string::npos;
+}
+
+TEST(Program, FiveMinutesOfAutopilotCatchPowerupsAndMeetTheBonusAlien) {
+    auto run = RunProgram("--headless --seed 11 --autopilot --seconds 300 --summary");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GE(JsonNumber(run.out, "powerupsDropped").value_or(0), 1);
+    EXPECT_GE(JsonNumber(run.out, "powerupsCollected").value_or(0), 1);
+    EXPECT_GE(JsonNumber(run.out, "bonusAliensSpawned").value_or(0), 1);
+    // Rapid fire caught at least once shortens the reload from where it starts.
+    EXPECT_LT(JsonNumber(run.out, "shipReloadSeconds").value_or(1),
+              content::tuning::kReloadSeconds);
+    EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
+    EXPECT_FALSE(HasErrorLines(run.err)) << run.err;
+}
+
+TEST(Program, AShipKeptStillDrawsMeteorsWithinAMinute) {
+    auto run = RunProgram("--headless --seed 5 --autopilot-idle --seconds 60 --summary");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GE(JsonNumber(run.out, "meteorsFallen").value_or(0), 1);
+    EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
+    EXPECT_FALSE(HasErrorLines(run.err)) << run.err;
 }
 
 TEST(Program, AStillShipLosesToTheInvasionAndCanStopThere) {

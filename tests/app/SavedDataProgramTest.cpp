@@ -71,6 +71,18 @@ TEST_F(SavedDataProgramTest, ScoresAndAchievementsArePrintedFromTheSavedData) {
     }
 }
 
+// An invasion announces the game's end on every frame an alien descends below the line; each
+// announcement reports the score again, even in the frames before the run stops.
+TEST_F(SavedDataProgramTest, AGameThatEndsAgainAndAgainIsOneEntryOfTheLeaderboard) {
+    auto game =
+        RunProgram("--headless --seed 5 --seconds 900 --until-game-over --summary" + DataDir());
+    ASSERT_EQ(game.exitCode, 0) << game.err;
+    ASSERT_EQ(testing_support::JsonWord(game.out, "gameOverCause"), "invasion") << game.out;
+    auto scores = RunProgram("--scores" + DataDir());
+    ASSERT_EQ(scores.exitCode, 0) << scores.err;
+    EXPECT_NE(scores.out.find("): 1 scores"), std::string::npos) << scores.out;
+}
+
 TEST_F(SavedDataProgramTest, ADamagedDatabaseIsSetAsideAndTheGamePlays) {
     std::ofstream(Database(), std::ios::binary) << std::string(9000, '\x5a');
     auto run = RunProgram("--headless --frames 30 --summary" + DataDir());

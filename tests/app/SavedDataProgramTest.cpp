@@ -23,7 +23,7 @@ using testing_support::RunProgram;
 
 class SavedDataProgramTest : public ::testing::Test {
 protected:
-    std::string DataDir() const { return " --data-dir " + folder.path().string(); }
+    std::string DataDir() const { return testing_support::DataDirOption(folder.path()); }
     std::string Database() const { return folder.File("lastline.db"); }
 
     platform_test::TempFolder folder;

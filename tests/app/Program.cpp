@@ -37,6 +37,10 @@ ProgramRun RunProgram(const std::string& arguments, const std::string& environme
     return run;
 }
 
+std::string DataDirOption(const std::filesystem::path& folder) {
+    return " --data-dir " + folder.string();
+}
+
 std::optional<double> JsonNumber(const std::string& json, const std::string& name) {
     std::smatch match;
     if (std::regex_search(json, match, std::regex("\"" + name + "\":(-?[0-9.]+)"))) {

@@ -49,7 +49,7 @@ TEST(SkillScoreProgram, AnAutopilotGameScoresSkillEventsOfSeveralKindsAndKeepsTh
     auto folder =
         std::filesystem::temp_directory_path() / ("lastline-skills-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
-    std::string data = " --data-dir " + folder.string();
+    std::string data = testing_support::DataDirOption(folder);
 
     auto game = RunProgram("--headless --seed 11 --autopilot --until-game-over --summary" + data);
     ASSERT_EQ(game.exitCode, 0) << game.err;

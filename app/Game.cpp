@@ -1,5 +1,9 @@
 #include "app/Game.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -34,23 +38,6 @@ namespace app {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
-
-int Total(const std::map<std::string, int>& counts) {
-    int total = 0;
-    for (const auto& [kind, count] : counts) {
-        total += count;
-    }
-    return total;
-}
-
-// {"1 Up":2,"Rapid Fire":3}; the labels are our own and need no escaping.
-std::string JsonCounts(const std::map<std::string, int>& counts) {
-    std::string json = "{";
-    for (const auto& [kind, count] : counts) {
-        json += fmt::format(R"({}"{}":{})", json.size() > 1 ? "," : "", kind, count);
-    }
-    return json + "}";
-}
 
 }  // namespace
 
@@ -211,51 +198,45 @@ bool Game::LengthReached() const {
     return options_.seconds && engine::Time::realTimeAsDouble() >= *options_.seconds;
 }
 
-namespace {
-
-// {"key":value,...} of a map, keys quoted and escaped.
-template <class Map>
-std::string JsonObject(const Map& map) {
-    std::string json = "{";
-    for (const auto& [key, value] : map) {
-        json += fmt::format("{}{:?}:{}", json.size() > 1 ? "," : "", key, value);
-    }
-    return json + "}";
-}
-
-std::string JsonList(const std::vector<std::string>& items) {
-    std::string json = "[";
-    for (const std::string& item : items) {
-        json += fmt::format("{}{:?}", json.size() > 1 ? "," : "", item);
-    }
-    return json + "]";
-}
-
-}  // namespace
-
 void Game::PrintSummary() const {
     const Diagnostics::RunCounts& c = *counts_;
-    std::printf(
-        "%s\n",
-        fmt::format(R"({{"seed":{},"frames":{},"gameSeconds":{:.3f},"wavesSpawned":{},)"
-                    R"("aliensKilled":{},"shotsFired":{},"enemyShotsFired":{},"shipHits":{},)"
-                    R"("shipHealth":{},"score":{},"skillEvents":{},)"
-                    R"("achievementIncrements":{},"achievementUnlocks":{},)"
-                    R"("powerupsDropped":{},"powerupsCollected":{},)"
-                    R"("powerupsDroppedByKind":{},"powerupsCollectedByKind":{},)"
-                    R"("bonusAliensSpawned":{},"bonusAliensKilled":{},)"
-                    R"("meteorsFallen":{},"meteorsShotDown":{},"shipReloadSeconds":{:.3f},)"
-                    R"("gameOver":{},"gameOverCause":"{}","errors":{}}})",
-                    options_.seed ? std::to_string(*options_.seed) : "null",
-                    engine::Time::frameCount(), engine::Time::timeAsDouble(), c.wavesSpawned,
-                    c.aliensKilled, c.shotsFired, c.enemyShotsFired, c.shipHits, c.shipHealth,
-                    c.score, JsonObject(c.skillEvents), JsonObject(c.achievementIncrements),
-                    JsonList(c.achievementUnlocks), Total(c.powerupsDropped),
-                    Total(c.powerupsCollected), JsonCounts(c.powerupsDropped),
-                    JsonCounts(c.powerupsCollected), c.bonusAliensSpawned, c.bonusAliensKilled,
-                    c.meteorsFallen, c.meteorsShotDown, c.shipReloadSeconds,
-                    c.gameOver ? "true" : "false", c.gameOverCause, engine::Log::ErrorCount())
-            .c_str());
+    auto total = [](const std::map<std::string, int>& counts) {
+        int sum = 0;
+        for (const auto& [kind, count] : counts) {
+            sum += count;
+        }
+        return sum;
+    };
+    // Times to the millisecond: finer digits are float noise.
+    auto milliseconds = [](double seconds) { return std::round(seconds * 1000) / 1000; };
+    nlohmann::ordered_json summary = {
+        {"seed", options_.seed ? nlohmann::ordered_json(*options_.seed) : nullptr},
+        {"frames", engine::Time::frameCount()},
+        {"gameSeconds", milliseconds(engine::Time::timeAsDouble())},
+        {"wavesSpawned", c.wavesSpawned},
+        {"aliensKilled", c.aliensKilled},
+        {"shotsFired", c.shotsFired},
+        {"enemyShotsFired", c.enemyShotsFired},
+        {"shipHits", c.shipHits},
+        {"shipHealth", c.shipHealth},
+        {"score", c.score},
+        {"skillEvents", c.skillEvents},
+        {"achievementIncrements", c.achievementIncrements},
+        {"achievementUnlocks", c.achievementUnlocks},
+        {"powerupsDropped", total(c.powerupsDropped)},
+        {"powerupsCollected", total(c.powerupsCollected)},
+        {"powerupsDroppedByKind", c.powerupsDropped},
+        {"powerupsCollectedByKind", c.powerupsCollected},
+        {"bonusAliensSpawned", c.bonusAliensSpawned},
+        {"bonusAliensKilled", c.bonusAliensKilled},
+        {"meteorsFallen", c.meteorsFallen},
+        {"meteorsShotDown", c.meteorsShotDown},
+        {"shipReloadSeconds", milliseconds(c.shipReloadSeconds)},
+        {"gameOver", c.gameOver},
+        {"gameOverCause", c.gameOverCause},
+        {"errors", engine::Log::ErrorCount()},
+    };
+    std::printf("%s\n", summary.dump().c_str());
 }
 
 }  // namespace app

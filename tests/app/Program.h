@@ -20,9 +20,12 @@ ProgramRun RunProgram(const std::string& arguments, const std::string& environme
 // run that would otherwise write the player's own data folder (runs in a window) one of theirs.
 std::string DataDirOption(const std::filesystem::path& folder);
 
-// The number after "name": in a one-line JSON object, if any.
+// A number of the run's summary (the last line of `json` that is a JSON object), by its key, or
+// by keys joined with '/' for one inside an object ("skillEvents/Hit").
 std::optional<double> JsonNumber(const std::string& json, const std::string& name);
-// The text after "name": (true/false or a quoted string, without the quotes).
+// A true/false or a text of the summary, found as JsonNumber finds numbers.
 std::optional<std::string> JsonWord(const std::string& json, const std::string& name);
+// The number of entries of an object or a list of the summary.
+std::optional<std::size_t> JsonSize(const std::string& json, const std::string& name);
 
 }  // namespace testing_support

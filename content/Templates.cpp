@@ -2,6 +2,8 @@
 
 #include "content/AlienTemplates.h"
 #include "content/EffectTemplates.h"
+#include "content/HazardTemplates.h"
+#include "content/PowerupTemplates.h"
 #include "content/ShotTemplates.h"
 #include "content/Sounds.h"
 
@@ -17,6 +19,9 @@ const Templates& Templates::Get() {
         t.skillEventCue = MakeCue("SkillEventCue", Sounds::Get().skillEvent);
         t.gameOverCue = MakeCue("GameOverCue", Sounds::Get().gameOver);
         t.aliens = MakeAlienTemplates(t.enemyProjectile, t.explosion);
+        t.upgrades = MakeUpgradeTemplates();
+        t.bonusAlien = MakeBonusAlien(t.explosion);
+        t.meteors = MakeMeteorTemplates(t.explosion);
         return t;
     }();
     return templates;

@@ -29,6 +29,7 @@
 #include "game/Effects/LimitController.h"
 #include "game/Effects/SpritePulseEffect.h"
 #include "game/Event/Records.h"
+#include "support/CombatRecorder.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -85,22 +86,32 @@ protected:
         return *object;
     }
     SceneObject& Ship() { return Named("SpaceShip"); }
+    // Only the tests' shots kill.
+    void HoldFire() {
+        for (SceneObject* child : Ship().children()) {
+            child->SetActive(child->name() != "Weapon");
+        }
+    }
+    // The newest copy of a template still in the scene.
     SceneObject* Clone(const std::string& name) {
+        SceneObject* newest = nullptr;
         for (const auto& object : engine.scene().objects()) {
             if (object->name() == name + "(Clone)" && !object->isDestroyed()) {
-                return object.get();
+                newest = object.get();
             }
         }
-        return nullptr;
+        return newest;
     }
     void HitShip() {
         engine.Instantiate(*content::Templates::Get().enemyProjectile, Ship().position(),
                            engine::Quat::Identity());
         Frames(3);
     }
+    // An alien of the first wave once the wave stands in place and its appear effects are over.
     SceneObject& StandingAlien() {
-        RunUntil([&] { return !Named("Formation").GetComponentsInChildren<Core::Alien>().empty(); },
-                 20, "an alien of the first wave");
+        combat_test::CombatRecorder<Event::GameEventArgs> spawnDone{
+            content::GameAssets::Get().spawnDone};
+        RunUntil([&] { return !spawnDone.records.empty(); }, 20, "the first wave in place");
         return Named("Formation").GetComponentsInChildren<Core::Alien>().front()->sceneObject();
     }
 
@@ -130,22 +141,24 @@ TEST_F(EffectsWiring, TheMusicPlaysOurPiecesAndFadesOutAtGameOver) {
 
 TEST_F(EffectsWiring, ShotsAndDeathsSoundAndTheBurstShrinksAndShivers) {
     Play();
+    HoldFire();
     SceneObject& alien = StandingAlien();
-    const engine::Vec3 place = alien.position();
-    engine.Instantiate(*content::Templates::Get().playerProjectile, place,
+    const int shots = device.Count("player_shot");
+    const int deaths = device.Count("explosion");
+    engine.Instantiate(*content::Templates::Get().playerProjectile, alien.position(),
                        engine::Quat::Identity());
     Frames(3);
-    EXPECT_GE(device.Count("player_shot"), 1);
-    EXPECT_GE(device.Count("explosion"), 1);
-    SceneObject* explosion = Clone("Explosion");
-    ASSERT_NE(explosion, nullptr);
+    EXPECT_EQ(device.Count("player_shot"), shots + 1);
+    EXPECT_EQ(device.Count("explosion"), deaths + 1);
+    engine::Ref<SceneObject> explosion = Clone("Explosion");
+    ASSERT_TRUE(explosion.exists());
     ASSERT_EQ(explosion->children().size(), 1u);
     SceneObject& burst = *explosion->children().front();
     Frames(5);
     EXPECT_LT(burst.localScale().x, 1);
     EXPECT_NE(burst.localPosition(), (engine::Vec3{0, 0, 0})) << "shivering";
     RunFor(tuning::kExplosionSeconds);
-    EXPECT_EQ(Clone("Explosion"), nullptr);
+    EXPECT_FALSE(explosion.exists());
 }
 
 TEST_F(EffectsWiring, AHitFlashesTheShipThrowsSparksAndVibrates) {
@@ -172,10 +185,12 @@ TEST_F(EffectsWiring, WithTheSoundSwitchedOffNoCuePlaysAndWithTheMusicOffNoMusic
 
 TEST_F(EffectsWiring, TheDangerZonePulsesWhileAnAlienStandsInIt) {
     Play();
+    HoldFire();
     SceneObject& alien = StandingAlien();
     auto* pulse = Named("DangerZone").GetComponent<SpritePulseEffect>();
     EXPECT_FALSE(pulse->enabled());
-    alien.setPosition({0, tuning::kInvasionLineY + 1, 0});
+    // Beside the ship's line of fire.
+    alien.setPosition({tuning::kAlienLimitX - 1, tuning::kInvasionLineY + 1, 0});
     Frames(2);
     EXPECT_TRUE(pulse->enabled());
     engine.Destroy(alien);
@@ -198,11 +213,16 @@ TEST_F(EffectsWiring, TheLimitMarkersLightUpAsTheShipComesNear) {
 
 TEST_F(EffectsWiring, SkillEventsAndTheGameOverSoundAndTheBackgroundStillsItsRipples) {
     Play();
+    HoldFire();
+    combat_test::CombatRecorder<Event::SkillshotEventArgs> skills{
+        content::GameAssets::Get().skillEventDone};
     SceneObject& alien = StandingAlien();
     engine.Instantiate(*content::Templates::Get().playerProjectile, alien.position(),
                        engine::Quat::Identity());
     Frames(3);
-    EXPECT_EQ(device.Count("skill_event"), 1);
+    ASSERT_GE(skills.records.size(), 1u) << "the kill";
+    EXPECT_EQ(device.Count("skill_event"), static_cast<int>(skills.records.size()))
+        << "one cue per skill event";
     auto& background = *Named("Background").GetComponent<engine::Sprite>();
     EXPECT_GT(background.material().GetFloat("_RippleSpeed"), 0);
     content::GameAssets::Get().gameOver->Raise(Event::RecordNow(Ship()));

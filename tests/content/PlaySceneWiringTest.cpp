@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AudioDevice.h"
+#include "engine/platform/headless/SilentAudioDevice.h"
 #include "engine/render/Sprite.h"
 #include "game/Core/Alien.h"
 #include "game/Core/AlienController.h"
@@ -44,7 +45,7 @@ class PlaySceneWiring : public testing_support::EngineFixture {
 protected:
     PlaySceneWiring() {
         engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
-        engine.AddSystem(engine::AudioDevice::Create(engine::AudioBackend::Silent));
+        engine.AddSystem(engine::SilentAudioDevice::ForHeadlessRun());
         content::RegisterScenes(engine, {});
         engine.LoadSceneNow(content::kPlayScene);
     }

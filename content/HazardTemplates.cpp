@@ -2,6 +2,7 @@
 
 #include "content/Bindings.h"
 #include "content/Collisions.h"
+#include "content/EffectTemplates.h"
 #include "content/GameAssets.h"
 #include "content/Listen.h"
 #include "content/Tuning.h"
@@ -33,6 +34,7 @@ void BuildBonusAlien(engine::SceneObject& o, const std::shared_ptr<engine::Templ
     const GameAssets& assets = GameAssets::Get();
     o.AddComponent<engine::Sprite>("bonus_alien", engine::Vec2{1.6f, 0.72f}, 10).color = {1, 0.85f,
                                                                                           0.5f, 1};
+    AddBonusAlienLook(o);
     AddSensorBody(o, {1.5f, 0.6f});
     auto& self = o.AddComponent<Core::Spawnable>();
     self.SpawnableCreatedEvent = assets.bonusAlienCreated;
@@ -57,6 +59,7 @@ void BuildMeteor(engine::SceneObject& o, const MeteorLook& look,
     const GameAssets& assets = GameAssets::Get();
     engine::Vec2 size{look.size, look.size};
     o.AddComponent<engine::Sprite>(look.texture, size, 14);
+    AddMeteorCue(o);
     AddSensorBody(o, size * 0.8f);
     auto& meteor = o.AddComponent<Core::Meteor>();
     meteor.SpawnableCreatedEvent = assets.meteorCreated;

@@ -2,6 +2,7 @@
 
 #include "content/Bindings.h"
 #include "content/Collisions.h"
+#include "content/EffectTemplates.h"
 #include "content/GameAssets.h"
 #include "content/Tuning.h"
 #include "engine/render/Sprite.h"
@@ -19,7 +20,7 @@ constexpr engine::Vec2 kPowerupSize{0.8f, 0.8f};
 template <class Kind>
 Kind& BuildPowerup(engine::SceneObject& o, const char* texture, float weight) {
     const GameAssets& assets = GameAssets::Get();
-    o.AddComponent<engine::Sprite>(texture, kPowerupSize, 12);
+    AddPowerupLook(o, texture, kPowerupSize, 12);
     AddSensorBody(o, kPowerupSize);
     auto& upgrade = o.AddComponent<Kind>();
     upgrade.Probability = weight;

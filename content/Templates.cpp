@@ -18,6 +18,7 @@ const Templates& Templates::Get() {
         t.shipHitSparks = MakeShipHitSparks();
         t.skillEventCue = MakeCue("SkillEventCue", Sounds::Get().skillEvent);
         t.gameOverCue = MakeCue("GameOverCue", Sounds::Get().gameOver);
+        t.powerupCaughtCue = MakeCue("PowerupCaughtCue", Sounds::Get().powerUpCaught);
         t.aliens = MakeAlienTemplates(t.enemyProjectile, t.explosion);
         t.upgrades = MakeUpgradeTemplates();
         t.bonusAlien = MakeBonusAlien(t.explosion);

@@ -18,6 +18,7 @@ struct Templates {
     std::shared_ptr<engine::Template> shipHitSparks;
     std::shared_ptr<engine::Template> skillEventCue;
     std::shared_ptr<engine::Template> gameOverCue;
+    std::shared_ptr<engine::Template> powerupCaughtCue;
     std::vector<std::shared_ptr<engine::Template>> upgrades;
     std::shared_ptr<engine::Template> bonusAlien;
     std::vector<std::shared_ptr<engine::Template>> meteors;

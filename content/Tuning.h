@@ -211,3 +211,20 @@ inline constexpr engine::Vec2 kLogBoxSize{1240, 360};
 inline constexpr engine::Vec3 kLogPosition{640, 200, 0};
 
 }  // namespace content::tuning
+
+// Power-ups float and glow, the bonus alien blinks as it comes in.
+namespace content::tuning {
+
+// A power-up rests a little dim and flashes to its full colours every 1.2 s, bobbing a fifth of
+// a unit over 0.6 s each way while a halo swells to 70% beyond it about once a second.
+inline constexpr engine::Color kPowerupRestColor{0.7f, 0.7f, 0.75f, 1};
+inline constexpr engine::Color kPowerupFlashColor{1, 1, 1, 1};
+inline constexpr float kPowerupFlashSeconds = 1.2f;
+inline constexpr engine::Vec3 kPowerupBob{0, 0.2f, 0};
+inline constexpr float kPowerupBobSeconds = 0.6f;
+inline constexpr float kPowerupGlowSize = 0.7f;
+inline constexpr float kPowerupGlowSpeed = 6.0f;
+inline constexpr float kBonusAlienBlinkSeconds = 1.2f;
+inline constexpr float kBonusAlienBlinkInterval = 0.12f;
+
+}  // namespace content::tuning

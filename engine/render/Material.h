@@ -13,6 +13,10 @@ public:
     // Rows of the picture sway sideways in a wave that travels at "_RippleSpeed" (rows per
     // second of "_AnimTime"), "_RippleAmplitude" world units wide. Without speed it is still.
     static constexpr const char* kRipple = "ripple";
+    // A halo behind the picture: larger copies of it, added to what lies beneath, that swell and
+    // fade on a sine of "_AnimTime" at "_GlowSpeed" (radians per second), up to "_GlowSize" times
+    // the picture's size beyond it.
+    static constexpr const char* kGlow = "glow";
 
     Material() = default;
     explicit Material(std::string name, std::string routine = {})

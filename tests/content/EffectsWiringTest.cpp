@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Vibration.h"
 #include "engine/platform/headless/SilentAudioDevice.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "game/Core/Alien.h"
@@ -238,6 +240,49 @@ TEST_F(EffectsWiring, TheOverlayIsHiddenUntilF3) {
     engine::Input::PressKey(engine::Key::F3);
     Frames(1);
     EXPECT_TRUE(overlay->enabled());
+}
+
+TEST_F(EffectsWiring, APowerupFloatsFlashesAndGlowsAndItsCatchSounds) {
+    Play();
+    const auto& templates = content::Templates::Get();
+    SceneObject& powerup =
+        engine.Instantiate(*templates.upgrades.front(), Ship().position() + engine::Vec3{0, 4, 0},
+                           engine::Quat::Identity());
+    ASSERT_EQ(powerup.children().size(), 1u);
+    SceneObject& look = *powerup.children().front();
+    auto& sprite = *look.GetComponent<engine::Sprite>();
+    EXPECT_EQ(sprite.material().routine(), engine::Material::kGlow);
+    std::set<float> heights;
+    std::set<float> brightness;
+    RunFor(1.2, [&] {
+        heights.insert(look.localPosition().y);
+        brightness.insert(sprite.color.r);
+    });
+    EXPECT_GT(*heights.rbegin() - *heights.begin(), tuning::kPowerupBob.y * 0.9f) << "bobbing";
+    EXPECT_GT(*brightness.rbegin() - *brightness.begin(), 0.2f) << "flashing";
+    EXPECT_GT(sprite.material().GetFloat("_AnimTime"), 0) << "the halo's clock";
+
+    RunUntil([&] { return device.Count("powerup") > 0; }, 5, "the catch's cue");
+    EXPECT_EQ(device.Count("powerup"), 1);
+}
+
+TEST_F(EffectsWiring, TheBonusAlienBlinksAsItComesAndAMeteorSoundsAsItFalls) {
+    Play();
+    const auto& templates = content::Templates::Get();
+    SceneObject& bonus =
+        engine.Instantiate(*templates.bonusAlien, {-12, 6, 0}, engine::Quat::Identity());
+    engine.Instantiate(*templates.meteors.front(), {8, 6, 0}, engine::Quat::Identity());
+    auto& sprite = *bonus.GetComponent<engine::Sprite>();
+    int toggles = 0;
+    bool shown = sprite.shown;
+    RunFor(tuning::kBonusAlienBlinkSeconds + 0.1, [&] {
+        toggles += sprite.shown != shown;
+        shown = sprite.shown;
+    });
+    EXPECT_GE(toggles, 8);
+    EXPECT_TRUE(sprite.shown);
+    EXPECT_EQ(device.Count("bonus_alien"), 1);
+    EXPECT_EQ(device.Count("meteor"), 1);
 }
 
 }  // namespace

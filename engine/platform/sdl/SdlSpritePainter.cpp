@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/sdl/SdlTextures.h"
@@ -16,6 +18,10 @@ namespace {
 
 constexpr float kDefaultRippleAmplitude = 0.1f;
 constexpr float kRippleRowPhase = 0.8f;
+constexpr float kDefaultGlowSpeed = 4;
+constexpr float kDefaultGlowSize = 0.6f;
+// The halo's layers: the share of the swell each reaches and how strongly it adds.
+constexpr std::array<std::pair<float, float>, 2> kGlowLayers{{{1.0f, 0.25f}, {0.5f, 0.45f}}};
 
 void DrawRipple(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dest,
                 const Sprite& sprite, float pixelsPerUnit) {
@@ -35,6 +41,28 @@ void DrawRipple(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& d
                         rowHeight};
         SDL_RenderCopyF(renderer, texture, &src, &strip);
     }
+}
+
+// Drawn before the picture itself, which then stands crisp on its halo.
+void DrawGlow(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dest,
+              const Sprite& sprite) {
+    const Material& m = sprite.material();
+    float swell = 0.5f + 0.5f * std::sin(m.GetFloat("_AnimTime") *
+                                         m.GetFloat("_GlowSpeed", kDefaultGlowSpeed));
+    float size = m.GetFloat("_GlowSize", kDefaultGlowSize);
+    SDL_BlendMode own = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &own);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+    for (auto [reach, strength] : kGlowLayers) {
+        float grow = 1 + size * reach * (0.5f + 0.5f * swell);
+        SDL_FRect halo{dest.x - dest.w * (grow - 1) / 2, dest.y - dest.h * (grow - 1) / 2,
+                       dest.w * grow, dest.h * grow};
+        Color c = sprite.color;
+        SdlTextures::Tint(texture, {c.r, c.g, c.b, c.a * strength * (0.4f + 0.6f * swell)});
+        SDL_RenderCopyF(renderer, texture, nullptr, &halo);
+    }
+    SDL_SetTextureBlendMode(texture, own);
+    SdlTextures::Tint(texture, sprite.color);
 }
 
 }  // namespace
@@ -57,6 +85,9 @@ void SdlSpritePainter::Draw(const Sprite& sprite, const Camera& camera,
     if (sprite.material().routine() == Material::kRipple && texture != textures_.white()) {
         DrawRipple(renderer_, texture, dest, sprite, ppu);
         return;
+    }
+    if (sprite.material().routine() == Material::kGlow) {
+        DrawGlow(renderer_, texture, dest, sprite);
     }
     int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     // The world turns counter-clockwise with y up; the screen's angles go clockwise with y down.

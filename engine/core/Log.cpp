@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace engine {
 
@@ -40,17 +41,25 @@ const char* Prefix(LogKind kind) {
     return "?";
 }
 
+// Frames are named once per address: naming them is costly, and a line logged every frame (a
+// distance, a counter) comes from the same few places again and again.
 std::string StackTrace() {
+    static std::unordered_map<void*, std::string> names;
     void* frames[32];
     int count = backtrace(frames, 32);
-    char** symbols = backtrace_symbols(frames, count);
     std::string text;
     // Skip the log's own frames.
-    for (int i = 3; i < count && symbols != nullptr; ++i) {
-        text += symbols[i];
+    for (int i = 3; i < count; ++i) {
+        auto [name, fresh] = names.try_emplace(frames[i]);
+        if (fresh) {
+            if (char** symbols = backtrace_symbols(&frames[i], 1)) {
+                name->second = symbols[0];
+                std::free(symbols);
+            }
+        }
+        text += name->second;
         text += '\n';
     }
-    std::free(symbols);
     return text;
 }
 

@@ -49,8 +49,12 @@ SceneObject& BuildFormation(engine::Scene& scene) {
     controller.LeftLimit = &Marker(scene, "AlienLeftLimit", {-tuning::kAlienLimitX, 0, 0});
     controller.RightLimit = &Marker(scene, "AlienRightLimit", {tuning::kAlienLimitX, 0, 0});
     controller.AlienMovedDownEvent = assets.alienMovedDown;
-    Listen(formation, assets.spawnDone)
-        .Response.Add(&controller, &Core::AlienController::OnSpawnDone);
+    // The formation stands still while a wave appears, so the wave is in its grid when in place.
+    Listen(formation, assets.spawnStarted)
+        .Response.Add(&controller, bind::SetEnabled(controller, false));
+    auto& spawnDone = Listen(formation, assets.spawnDone);
+    spawnDone.Response.Add(&controller, bind::SetEnabled(controller, true));
+    spawnDone.Response.Add(&controller, &Core::AlienController::OnSpawnDone);
     Listen(formation, assets.alienCreated)
         .Response.Add(&controller, &Core::AlienController::OnAlienCreated);
     Listen(formation, assets.alienDestroyed)

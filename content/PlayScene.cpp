@@ -21,6 +21,7 @@
 #include "game/Core/CollisionComponent.h"
 #include "game/Core/DisableComponent.h"
 #include "game/Core/GameOverController.h"
+#include "game/Core/GlobalTime.h"
 #include "game/Diagnostics/RunSummary.h"
 #include "game/Event/SkillshotEventListener.h"
 #include "game/Manager/AlienSpawnManager.h"
@@ -166,6 +167,8 @@ std::shared_ptr<Core::MovementController> ShipController(engine::Scene& scene,
 
 void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     GameAssets::Get().UseIn(scene);
+    // The animation clock of the materials: exactly one, so that it runs at game speed.
+    scene.CreateObject("GlobalTime").AddComponent<Core::GlobalTime>();
     BuildPlayArea(scene);
     BuildStarField(scene);
     SceneObject& formation = BuildFormation(scene);

@@ -13,6 +13,7 @@
 #include "content/Templates.h"
 #include "content/Tuning.h"
 #include "content/WaveFile.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "game/Core/AlienController.h"
@@ -76,14 +77,14 @@ void BuildAppearLogic(engine::Scene& scene, SceneObject& spawner) {
     effects.AddComponent<SpawnEffect::ScaleAppearEffect>();
 }
 
-void BuildWaves(engine::Scene& scene, SceneObject& formation) {
+void BuildWaves(engine::Scene& scene, SceneObject& formation, std::vector<std::string> waves) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& host = scene.CreateObject("AlienSpawner");
     auto& spawner = host.AddComponent<Core::ClassicSpawner>();
     spawner.SpawnStartedEvent = assets.spawnStarted;
     spawner.SpawnDoneEvent = assets.spawnDone;
     spawner.AlienTemplates = Templates::Get().aliens;
-    spawner.Pattern = ReadWavePatterns(AssetPath("waves/waves.txt"));
+    spawner.Pattern = std::move(waves);
     spawner.SpawnPoint = &Marker(scene, "SpawnPoint", tuning::kSpawnPoint);
     spawner.AlienParent = &formation;
     spawner.Delay = tuning::kAppearDelay;
@@ -166,13 +167,23 @@ std::shared_ptr<Core::MovementController> ShipController(engine::Scene& scene,
 }  // namespace
 
 void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
+    std::optional<std::vector<std::string>> waves =
+        PlayableWaves(options.wavesFile.empty() ? AssetPath("waves/waves.txt") : options.wavesFile,
+                      tuning::kColumns, static_cast<int>(Templates::Get().aliens.size()));
+    if (!waves) {
+        if (options.cannotStart) {
+            options.cannotStart();
+        }
+        engine::Engine::Get().Quit();
+        return;
+    }
     GameAssets::Get().UseIn(scene);
     // The animation clock of the materials: exactly one, so that it runs at game speed.
     scene.CreateObject("GlobalTime").AddComponent<Core::GlobalTime>();
     BuildPlayArea(scene);
     BuildStarField(scene);
     SceneObject& formation = BuildFormation(scene);
-    BuildWaves(scene, formation);
+    BuildWaves(scene, formation, std::move(*waves));
     BuildPowerups(scene);
     BuildHazards(scene);
     auto controller = ShipController(scene, options);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Quoted.h"
 #include "game/Core/WavePattern.h"
 
 namespace content {
@@ -37,13 +38,13 @@ std::string Clean(std::string_view line) {
 
 }  // namespace
 
-std::vector<std::string> ReadWavePatterns(const std::string& path) {
-    std::vector<std::string> patterns;
+std::optional<std::vector<std::string>> ReadWavePatterns(const std::string& path, int columns,
+                                                         int kinds) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        engine::Log::Error("cannot read the wave patterns in " + path);
-        return patterns;
+        return std::nullopt;
     }
+    std::vector<std::string> patterns;
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
         if (number == 1 && line.starts_with(kByteOrderMark)) {
@@ -53,12 +54,24 @@ std::vector<std::string> ReadWavePatterns(const std::string& path) {
         if (text.empty()) {
             continue;
         }
-        if (auto bad = Core::WavePattern::Parse(text).badToken) {
-            engine::Log::Error(
-                fmt::format("{}:{}: wave pattern \"{}\": token \"{}\" is not a whole number", path,
-                            number, text, *bad));
+        if (auto problem = Core::WavePattern::Problem(text, columns, kinds)) {
+            engine::Log::Error(fmt::format("{}:{}: wave pattern {} left out: {}", path, number,
+                                           engine::Quoted(text), *problem));
+            continue;
         }
         patterns.push_back(std::move(text));
+    }
+    return patterns;
+}
+
+std::optional<std::vector<std::string>> PlayableWaves(const std::string& path, int columns,
+                                                      int kinds) {
+    std::optional<std::vector<std::string>> patterns = ReadWavePatterns(path, columns, kinds);
+    if (!patterns) {
+        engine::Log::Error("the game cannot start: cannot read the wave patterns in " + path);
+    } else if (patterns->empty()) {
+        engine::Log::Error("the game cannot start: no wave pattern in " + path + " makes a wave");
+        return std::nullopt;
     }
     return patterns;
 }

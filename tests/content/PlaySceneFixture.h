@@ -15,9 +15,14 @@ namespace play_test {
 // The play scene as the game loads it, in a headless engine with physics and silent audio.
 class PlaySceneFixture : public testing_support::EngineFixture {
 protected:
-    explicit PlaySceneFixture(const content::PlaySceneOptions& options = {}) {
+    PlaySceneFixture() {
         engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
         engine.AddSystem(engine::SilentAudioDevice::ForHeadlessRun());
+        Load({});
+    }
+
+    // Loads the play scene afresh, built with `options`.
+    void Load(const content::PlaySceneOptions& options) {
         content::RegisterScenes(engine, options);
         engine.LoadSceneNow(content::kPlayScene);
     }

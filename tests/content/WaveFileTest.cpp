@@ -2,46 +2,44 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "content/Templates.h"
 #include "content/Tuning.h"
+#include "engine/platform/TempFolder.h"
 #include "game/Core/WavePattern.h"
-#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
-TEST(WaveFile, EveryShippedWaveFillsTheGridWithKnownKinds) {
-    auto patterns = content::ReadWavePatterns(content::AssetPath("waves/waves.txt"));
-    ASSERT_GE(patterns.size(), 5u);
+TEST(WaveFile, EveryShippedLineIsAWaveAndEveryKindIsUsed) {
+    testing_support::LogCapture log;
+    std::string path = content::AssetPath("waves/waves.txt");
+    int kinds = static_cast<int>(content::Templates::Get().aliens.size());
+    auto patterns = content::ReadWavePatterns(path, content::tuning::kColumns, kinds);
+    ASSERT_TRUE(patterns);
+    EXPECT_GE(patterns->size(), 5u);
+    EXPECT_EQ(log.count(engine::LogKind::Error), 0) << "a shipped line was left out";
     std::set<int> kindsUsed;
-    for (const std::string& text : patterns) {
-        auto parsed = Core::WavePattern::Parse(text);
-        ASSERT_FALSE(parsed.badToken) << text;
-        ASSERT_EQ(parsed.tokens.size(), static_cast<std::size_t>(content::tuning::kColumns))
-            << text;
-        for (int kind : parsed.tokens) {
-            EXPECT_GE(kind, 0) << text;
-            EXPECT_LT(kind, 3) << text;
+    for (const std::string& text : *patterns) {
+        for (int kind : Core::WavePattern::Parse(text).tokens) {
             kindsUsed.insert(kind);
         }
     }
-    EXPECT_EQ(kindsUsed.size(), 3u);
+    EXPECT_EQ(kindsUsed.size(), static_cast<std::size_t>(kinds));
 }
 
-// A pattern file of the test's own, named after the test so that parallel tests never share one.
 class WaveFileFixture : public ::testing::Test {
 protected:
-    ~WaveFileFixture() override { std::filesystem::remove(path); }
-
+    // A pattern file holding `bytes` as written.
     std::string Write(const std::string& bytes) {
+        std::string path = folder.File("waves.txt");
         std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
+        return path;
     }
 
     static std::vector<std::vector<int>> Tokens(const std::vector<std::string>& patterns) {
@@ -52,13 +50,7 @@ protected:
         return tokens;
     }
 
-    static std::filesystem::path OwnPath() {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        return std::filesystem::temp_directory_path() / ("lastline-waves-" + name + ".txt");
-    }
-
-    std::filesystem::path path = OwnPath();
+    platform_test::TempFolder folder;
     testing_support::LogCapture log;
 };
 
@@ -75,7 +67,8 @@ class WaveFileEncodingTest : public WaveFileFixture,
 
 // Editors and spreadsheets add these; the patterns stay the same.
 TEST_P(WaveFileEncodingTest, ReadsTheSamePatterns) {
-    std::vector<std::string> patterns = content::ReadWavePatterns(Write(GetParam().bytes));
+    std::vector<std::string> patterns =
+        content::ReadWavePatterns(Write(GetParam().bytes), 3, 3).value();
 
     EXPECT_EQ(Tokens(patterns), (std::vector<std::vector<int>>{{0, 1, 2}, {2, 1, 0}}));
     for (const std::string& text : patterns) {
@@ -104,19 +97,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, WaveFileEncodingTest,
                                                         "1,0\t\r\n"}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(WaveFileFixture, NamesTheFileAndLineOfAPatternThatIsNotWholeNumbers) {
-    std::string file = Write("0,1,2\n\n0,x,2\n");
+TEST_F(WaveFileFixture, LeavesOutEveryPatternThatMakesNoWaveAndNamesItsLine) {
+    std::string file = Write("0,1,2\n\n0,x,2\n1,2\n0,3,1\n2,1,0,7\n");
 
-    content::ReadWavePatterns(file);
+    auto patterns = content::ReadWavePatterns(file, 3, 3);
 
-    ASSERT_EQ(log.count(engine::LogKind::Error), 1);
-    EXPECT_TRUE(log.contains(file + ":3:")) << log.lines().back().text;
-    EXPECT_TRUE(log.contains("\"x\"")) << log.lines().back().text;
+    ASSERT_TRUE(patterns);
+    EXPECT_EQ(*patterns, (std::vector<std::string>{"0,1,2", "2,1,0,7"}));
+    ASSERT_EQ(log.count(engine::LogKind::Error), 3);
+    for (const char* line : {":3: ", ":4: ", ":5: "}) {
+        EXPECT_TRUE(log.contains(file + line)) << line;
+    }
+    EXPECT_TRUE(log.contains(R"(token "x" is not a whole number)"));
+    EXPECT_TRUE(log.contains("2 tokens for 3 columns"));
+    EXPECT_TRUE(log.contains("token 1 (3) names no alien kind"));
 }
 
-TEST_F(WaveFileFixture, ReportsAMissingFile) {
-    EXPECT_TRUE(content::ReadWavePatterns(path.string()).empty());
-    EXPECT_EQ(log.count(engine::LogKind::Error), 1);
+// The file's bytes reach the terminal only escaped, and a runaway line only in part.
+TEST_F(WaveFileFixture, QuotesTheFilesTextSafely) {
+    std::string runaway;
+    for (int i = 0; i < 500; ++i) {
+        runaway += "0,";
+    }
+    std::string file = Write("0,\x1b[2J1,2\a\n\xff\xfe,1\n" + runaway + "x\n");
+
+    content::ReadWavePatterns(file, 3, 3);
+
+    ASSERT_EQ(log.count(engine::LogKind::Error), 3);
+    for (const auto& line : log.lines()) {
+        for (char c : line.text) {
+            auto byte = static_cast<unsigned char>(c);
+            EXPECT_TRUE(byte >= 0x20 && byte < 0x7F) << "byte " << int(byte) << " in " << line.text;
+        }
+        EXPECT_LT(line.text.size(), file.size() + 200) << line.text;
+    }
+    EXPECT_TRUE(log.contains(R"(\x1b[2J1)"));
+}
+
+TEST_F(WaveFileFixture, AMissingFileGivesNothing) {
+    EXPECT_FALSE(content::ReadWavePatterns(folder.File("missing.txt"), 3, 3));
 }
 
 }  // namespace

@@ -94,4 +94,15 @@ TEST_F(PlaySceneShip, TheFormationMarchesOnBehindTheGameOver) {
     EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
+// Behind the game over the formation marches on below the play area and fires from there: shots
+// that never were inside it must go all the same.
+TEST_F(PlaySceneShip, ShotsFiredFromBelowThePlayAreaGoToo) {
+    engine::Ref<SceneObject> shot = &engine.Instantiate(*content::Templates::Get().enemyProjectile,
+                                                        {0, -40, 0}, engine::Quat::Identity());
+    RunFor(2);
+    EXPECT_TRUE(shot.exists()) << "a shot lives long enough to cross the field";
+    RunFor(20);
+    EXPECT_FALSE(shot.exists());
+}
+
 }  // namespace

@@ -8,13 +8,17 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/SavedDataPath.h"
 #include "content/Scenes.h"
+#include "content/ServiceCatalog.h"
 #include "content/WaveFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AudioDevice.h"
+#include "engine/platform/local/LocalPreferences.h"
+#include "engine/platform/local/ServiceListing.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/ScreenCapture.h"
@@ -38,13 +42,14 @@ int Game::Run() {
         engine::Random::SetGlobalSeed(*options_.seed);
     }
     if (!options_.dataDir.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(options_.dataDir, error);
-        if (error) {
-            std::fprintf(stderr, "cannot use %s as the data folder: %s\n", options_.dataDir.c_str(),
-                         error.message().c_str());
-            return 2;
-        }
+        // A folder that cannot be made is reported by the saved data, which then lives in
+        // memory: the game goes on.
+        std::error_code ignored;
+        std::filesystem::create_directories(options_.dataDir, ignored);
+    }
+    savedData_ = engine::SavedData::Open(SavedDataPath(options_));
+    if (options_.printScores || options_.printAchievements) {
+        return PrintServices();
     }
     std::sort(options_.screenshotAt.begin(), options_.screenshotAt.end());
     if (!AddSystems()) {
@@ -55,7 +60,9 @@ int Game::Run() {
         std::fprintf(stderr, "there is no scene %d yet\n", options_.scene);
         return 2;
     }
+    ApplyPreferences();
     engine_.LoadSceneNow(options_.scene);
+    OpenServiceViews();
     Loop();
     engine_.Shutdown();
     if (options_.summary) {
@@ -79,6 +86,7 @@ bool Game::AddSystems() {
             return false;
         }
     }
+    AddSavedDataSystems();
     engine_.AddSystem(std::make_unique<engine::PhysicsWorld>());
     engine_.AddSystem(engine::AudioDevice::Create(options_.headless ? engine::AudioBackend::Silent
                                                                     : engine::AudioBackend::Sdl));
@@ -90,10 +98,48 @@ bool Game::AddSystems() {
     return true;
 }
 
+// After the window, so that the services' views see the frame's input before the game.
+void Game::AddSavedDataSystems() {
+    engine_.AddSystem(std::make_unique<engine::LocalPreferences>(savedData_));
+    services_ = &engine_.AddSystem(
+        std::make_unique<engine::LocalGameServices>(savedData_, content::GameServiceCatalog()));
+}
+
+void Game::ApplyPreferences() {
+    if (options_.preferences.empty()) {
+        return;
+    }
+    engine::Preferences& preferences = engine::Preferences::Current();
+    for (const auto& [key, value] : options_.preferences) {
+        preferences.SetInt(key, value);
+    }
+    preferences.Save();
+}
+
+void Game::OpenServiceViews() {
+    if (options_.scoresView) {
+        services_->ShowLeaderboardsView();
+    }
+    if (options_.achievementsView) {
+        services_->ShowAchievementsView();
+    }
+}
+
+int Game::PrintServices() const {
+    engine::LocalGameServices services(savedData_, content::GameServiceCatalog());
+    if (options_.printScores) {
+        std::printf("%s", engine::listing::Leaderboards(services.Leaderboards()).c_str());
+    }
+    if (options_.printAchievements) {
+        std::printf("%s", engine::listing::Achievements(services.Achievements()).c_str());
+    }
+    return 0;
+}
+
 void Game::Loop() {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
-    while (!engine_.quitRequested() && !LengthReached()) {
+    while (!Finished()) {
         float delta = kHeadlessFrame;
         if (!options_.headless) {
             Clock::time_point now = Clock::now();
@@ -112,6 +158,19 @@ void Game::TakeDueScreenshots() {
                                                          options_.screenshotAt[screenshotsTaken_]));
         ++screenshotsTaken_;
     }
+}
+
+// A quit leaves the game services a few frames to answer what was asked before it: the score of
+// a game that just ended is reported once its sign-in is answered.
+bool Game::Finished() {
+    constexpr int kFramesToAnswer = 10;
+    if (LengthReached()) {
+        return true;
+    }
+    if (!engine_.quitRequested()) {
+        return false;
+    }
+    return !services_->answersPending() || framesAfterQuit_++ >= kFramesToAnswer;
 }
 
 bool Game::LengthReached() const {

@@ -4,6 +4,8 @@
 
 #include "app/Options.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/local/LocalGameServices.h"
+#include "engine/platform/local/SavedData.h"
 #include "game/Diagnostics/RunCounts.h"
 
 namespace app {
@@ -19,13 +21,21 @@ public:
 
 private:
     bool AddSystems();
+    void AddSavedDataSystems();
+    void ApplyPreferences();
+    void OpenServiceViews();
+    int PrintServices() const;
     void Loop();
+    bool Finished();
     bool LengthReached() const;
     void TakeDueScreenshots();
     void PrintSummary() const;
 
     Options options_;
     engine::Engine engine_;
+    std::shared_ptr<engine::SavedData> savedData_;
+    engine::LocalGameServices* services_ = nullptr;
+    int framesAfterQuit_ = 0;
     std::size_t screenshotsTaken_ = 0;
     std::shared_ptr<Diagnostics::RunCounts> counts_ = std::make_shared<Diagnostics::RunCounts>();
 };

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <regex>
 
 namespace app {
@@ -16,6 +17,23 @@ bool ParseWindowSize(const std::string& text, Options& options) {
     }
     options.windowWidth = std::stoi(match[1]);
     options.windowHeight = std::stoi(match[2]);
+    return true;
+}
+
+// KEY=VALUE with a whole number for VALUE; the key is the text before the first '='.
+bool ParsePreference(const std::string& text, Options& options) {
+    auto equals = text.find('=');
+    if (equals == 0 || equals == std::string::npos) {
+        return false;
+    }
+    const char* begin = text.data() + equals + 1;
+    const char* end = text.data() + text.size();
+    int value = 0;
+    auto [stop, error] = std::from_chars(begin, end, value);
+    if (begin == end || error != std::errc{} || stop != end) {
+        return false;
+    }
+    options.preferences.emplace_back(text.substr(0, equals), value);
     return true;
 }
 
@@ -46,6 +64,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                    "Take a screenshot at these seconds of the run");
     cli.add_option("--screenshot-prefix", options.screenshotPrefix,
                    "Screenshots are written as <prefix><seconds>s.png");
+    std::vector<std::string> preferences;
+    cli.add_option("--pref", preferences,
+                   "Set a preference before the game starts, as KEY=VALUE (repeatable)");
+    cli.add_flag("--scores", options.printScores, "Print the leaderboards and quit");
+    cli.add_flag("--achievements", options.printAchievements, "Print the achievements and quit");
+    cli.add_flag("--scores-view", options.scoresView, "Open the leaderboard view at the start");
+    cli.add_flag("--achievements-view", options.achievementsView,
+                 "Open the achievements view at the start");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -54,6 +80,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     if (!window.empty() && !ParseWindowSize(window, options)) {
         std::fprintf(stderr, "--window wants WxH, e.g. 1280x720, not '%s'\n", window.c_str());
         return 2;
+    }
+    for (const std::string& preference : preferences) {
+        if (!ParsePreference(preference, options)) {
+            std::fprintf(stderr, "--pref wants KEY=VALUE with a whole number, not '%s'\n",
+                         preference.c_str());
+            return 2;
+        }
     }
     if (*seedOption) {
         options.seed = seed;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -26,6 +27,14 @@ struct Options {
     // <screenshotPrefix><seconds>s.png.
     std::vector<double> screenshotAt;
     std::string screenshotPrefix = "lastline-";
+    // Preferences written (and saved) before the game starts, in the order given.
+    std::vector<std::pair<std::string, int>> preferences;
+    // Print the game services' leaderboards or achievements and quit.
+    bool printScores = false;
+    bool printAchievements = false;
+    // Open the game services' leaderboard or achievements view at the start.
+    bool scoresView = false;
+    bool achievementsView = false;
 };
 
 // Parses the command line. Returns the exit code when the run should stop here (help asked for,

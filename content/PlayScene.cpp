@@ -3,6 +3,7 @@
 #include "content/Bindings.h"
 #include "content/GameAssets.h"
 #include "content/Listen.h"
+#include "content/ScoreFactsBuilder.h"
 #include "content/ShipBuilder.h"
 #include "content/StatusDisplayBuilder.h"
 #include "content/Templates.h"
@@ -158,6 +159,7 @@ void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     }
     BuildGameOver(scene);
     BuildStatusDisplay(scene);
+    BuildScoreFacts(scene);
     if (options.counts) {
         BuildRunSummary(scene, options);
     }

@@ -29,6 +29,8 @@ public:
     // Gamepad stick or d-pad, -1 (left) to +1 (right); 0 without a gamepad.
     static float gamepadHorizontal() { return state().gamepadX; }
     static bool gamepadConnected() { return state().gamepadConnected; }
+    // A gamepad button other than the d-pad went down this frame.
+    static bool GetGamepadButtonDown() { return state().gamepadButtonPressed; }
 
     // Writers: the platform source and test scripts.
     static void SetTouches(std::vector<Touch> touches) { state().touches = std::move(touches); }
@@ -45,8 +47,21 @@ public:
         state().gamepadConnected = connected;
         state().gamepadX = horizontal;
     }
+    static void PressGamepadButton() { state().gamepadButtonPressed = true; }
+    // Something drawn over the game (a view of the game services) took this frame's input:
+    // the game sees no touch, key or gamepad.
+    static void TakeFrame() {
+        state().touches.clear();
+        state().held.clear();
+        state().pressed.clear();
+        state().gamepadX = 0;
+        state().gamepadButtonPressed = false;
+    }
     // Starts a new frame: keys that went down last frame are no longer "down this frame".
-    static void BeginFrame() { state().pressed.clear(); }
+    static void BeginFrame() {
+        state().pressed.clear();
+        state().gamepadButtonPressed = false;
+    }
     static void Reset() { state() = State{}; }
 
 private:
@@ -58,6 +73,7 @@ private:
         std::set<Key> pressed;
         float gamepadX = 0;
         bool gamepadConnected = false;
+        bool gamepadButtonPressed = false;
     };
     static State& state() {
         static State s;

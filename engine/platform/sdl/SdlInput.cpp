@@ -76,6 +76,9 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_CONTROLLERDEVICEREMOVED:
             CloseController(event.cdevice.which);
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            HandleControllerButton(event);
+            break;
         default:
             break;
     }
@@ -92,6 +95,19 @@ void SdlInput::HandleKey(const SDL_Event& event, bool down) {
         Input::ReleaseKey(*key);
     } else if (event.key.repeat == 0 && !altEnter) {
         Input::PressKey(*key);
+    }
+}
+
+void SdlInput::HandleControllerButton(const SDL_Event& event) {
+    // The d-pad steers; every other button answers "go on".
+    switch (event.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return;
+        default:
+            Input::PressGamepadButton();
     }
 }
 

@@ -31,6 +31,7 @@ public:
 
 private:
     void HandleKey(const SDL_Event& event, bool down);
+    void HandleControllerButton(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void HandleMouse(const SDL_Event& event);
     void OpenController(int deviceIndex);

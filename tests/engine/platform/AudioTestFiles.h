@@ -9,28 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/platform/AudioClip.h"
 #include "engine/platform/AudioWavWriter.h"
 
 namespace audio_test {
 
-// A folder of its own per test and process, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "audio_" + std::to_string(getpid()) + "_" + info->test_suite_name() +
-                           "_" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        path_ = std::filesystem::path(testing::TempDir()) / name;
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = platform_test::TempFolder;
 
 // A quiet square tone of `seconds` written as WAV; returns its path.
 inline std::string WriteTone(const TempFolder& folder, const std::string& name, double seconds,

@@ -1,0 +1,27 @@
+#include "content/ServiceCatalog.h"
+
+#include "content/GPGSIds.h"
+
+namespace content {
+
+const engine::ServiceCatalog& GameServiceCatalog() {
+    static const engine::ServiceCatalog catalog{
+        {
+            {GPGSIds::achievement_alien_destroyer, "Holding the Line",
+             "Shoot down 100 aliens, over as many games as it takes.", 100},
+            {GPGSIds::achievement_alien_exterminator, "Wall of Fire", "Shoot down 1,000 aliens.",
+             1000},
+            {GPGSIds::achievement_alien_slayer, "Nothing Gets Through", "Shoot down 10,000 aliens.",
+             10000},
+            {GPGSIds::achievement_collector, "Scavenger", "Catch 50 falling power-ups.", 50},
+            {GPGSIds::achievement_unyielding, "Close Shave",
+             "Let 100 enemy shots graze past your ship.", 100},
+            {GPGSIds::achievement_completionist, "Eleventh Hour",
+             "Reach the eleventh wave in a single game.", 0},
+        },
+        {{GPGSIds::leaderboard_leaderboard, "Defenders of the Line"}},
+    };
+    return catalog;
+}
+
+}  // namespace content

@@ -1,0 +1,104 @@
+#include "engine/platform/local/LocalGameServices.h"
+
+#include "engine/core/Guard.h"
+#include "engine/platform/local/AchievementsView.h"
+#include "engine/platform/local/LeaderboardView.h"
+#include "engine/platform/local/UtcTime.h"
+
+namespace engine {
+
+LocalGameServices::LocalGameServices(std::shared_ptr<SavedData> data, ServiceCatalog catalog,
+                                     Clock clock)
+    : data_(std::move(data)),
+      catalog_(std::move(catalog)),
+      clock_(std::move(clock)),
+      player_(data_),
+      scores_(data_),
+      achievements_(data_),
+      overlay_(
+          [this](ResultCallback callback, bool result) { Answer(std::move(callback), result); }) {}
+
+void LocalGameServices::SignIn(ResultCallback onResult) {
+    if (!player_.signedIn()) {
+        player_.SetSignedIn(true);
+    }
+    Answer(std::move(onResult), true);
+}
+
+void LocalGameServices::SignOut() {
+    player_.SetSignedIn(false);
+}
+
+void LocalGameServices::IncrementAchievement(const std::string& achievementId, int steps,
+                                             ResultCallback onResult) {
+    const AchievementDefinition* a = catalog_.FindAchievement(achievementId);
+    bool served = player_.signedIn() && a != nullptr && a->incremental() && steps >= 0 &&
+                  achievements_.Increment(*a, steps, Now());
+    Answer(std::move(onResult), served);
+}
+
+void LocalGameServices::UnlockAchievement(const std::string& achievementId,
+                                          ResultCallback onResult) {
+    const AchievementDefinition* a = catalog_.FindAchievement(achievementId);
+    bool served = player_.signedIn() && a != nullptr && achievements_.Unlock(*a, Now());
+    Answer(std::move(onResult), served);
+}
+
+void LocalGameServices::ReportScore(std::int64_t score, const std::string& leaderboardId,
+                                    ResultCallback onResult) {
+    bool served = player_.signedIn() && catalog_.FindLeaderboard(leaderboardId) != nullptr &&
+                  scores_.Add(leaderboardId, score, Now(), details_);
+    Answer(std::move(onResult), served);
+}
+
+void LocalGameServices::ShowLeaderboardsView(ResultCallback onClosed) {
+    if (!player_.signedIn()) {
+        Answer(std::move(onClosed), false);
+        return;
+    }
+    overlay_.Request([this]() -> SceneObject& { return BuildLeaderboardView(Leaderboards()); },
+                     std::move(onClosed));
+}
+
+void LocalGameServices::ShowAchievementsView(ResultCallback onClosed) {
+    if (!player_.signedIn()) {
+        Answer(std::move(onClosed), false);
+        return;
+    }
+    overlay_.Request([this]() -> SceneObject& { return BuildAchievementsView(Achievements()); },
+                     std::move(onClosed));
+}
+
+std::vector<LeaderboardStanding> LocalGameServices::Leaderboards() const {
+    std::vector<LeaderboardStanding> standings;
+    for (const LeaderboardDefinition& l : catalog_.leaderboards) {
+        standings.push_back(scores_.Standing(l, kTopScores));
+    }
+    return standings;
+}
+
+std::vector<AchievementProgress> LocalGameServices::Achievements() const {
+    return achievements_.Progress(catalog_);
+}
+
+void LocalGameServices::BeginFrame() {
+    // Answers asked for while these run wait for the next frame.
+    auto due = std::move(answers_);
+    answers_.clear();
+    for (auto& [callback, result] : due) {
+        Guarded(nullptr, "A game-services answer", [&] { callback(result); });
+    }
+    overlay_.Update();
+}
+
+void LocalGameServices::Answer(ResultCallback callback, bool result) {
+    if (callback) {
+        answers_.emplace_back(std::move(callback), result);
+    }
+}
+
+std::string LocalGameServices::Now() const {
+    return FormatUtc(clock_(), "%Y-%m-%d %H:%M:%S");
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/GameServices.h"
+#include "engine/platform/ServiceCatalog.h"
+#include "engine/platform/local/AchievementTable.h"
+#include "engine/platform/local/PlayerTable.h"
+#include "engine/platform/local/SavedData.h"
+#include "engine/platform/local/ScoreTable.h"
+#include "engine/platform/local/ServiceOverlay.h"
+
+namespace engine {
+
+// Game services of our own for a machine with no platform: one local player, signed in unless
+// they signed out, whose scores and achievements are kept in the saved data and shown in views
+// drawn over the game. Sign-in succeeds at once; as with a platform, every answer comes at
+// the start of a later frame. Add it to the engine after the window, so that its views see the
+// frame's input before the game does.
+class LocalGameServices : public GameServices {
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    static constexpr int kTopScores = 10;
+
+    LocalGameServices(std::shared_ptr<SavedData> data, ServiceCatalog catalog,
+                      Clock clock = std::chrono::system_clock::now);
+
+    bool IsSignedIn() const override { return player_.signedIn(); }
+    void SignIn(ResultCallback onResult) override;
+    void SignOut() override;
+    void IncrementAchievement(const std::string& achievementId, int steps,
+                              ResultCallback onResult = {}) override;
+    void UnlockAchievement(const std::string& achievementId, ResultCallback onResult = {}) override;
+    void ReportScore(std::int64_t score, const std::string& leaderboardId,
+                     ResultCallback onResult = {}) override;
+    void SetScoreDetails(const ScoreDetails& details) override { details_ = details; }
+    void ShowLeaderboardsView(ResultCallback onClosed = {}) override;
+    void ShowAchievementsView(ResultCallback onClosed = {}) override;
+    bool IsViewOpen() const override { return overlay_.open(); }
+
+    // What the views show.
+    std::vector<LeaderboardStanding> Leaderboards() const;
+    std::vector<AchievementProgress> Achievements() const;
+
+    // Answers not yet heard.
+    bool answersPending() const { return !answers_.empty(); }
+
+    // Answers, then the views.
+    void BeginFrame() override;
+
+private:
+    void Answer(ResultCallback callback, bool result);
+    std::string Now() const;
+
+    std::shared_ptr<SavedData> data_;
+    ServiceCatalog catalog_;
+    Clock clock_;
+    PlayerTable player_;
+    ScoreTable scores_;
+    AchievementTable achievements_;
+    ScoreDetails details_;
+    std::vector<std::pair<ResultCallback, bool>> answers_;
+    ServiceOverlay overlay_;
+};
+
+}  // namespace engine

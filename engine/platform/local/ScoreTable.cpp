@@ -1,0 +1,95 @@
+#include "engine/platform/local/ScoreTable.h"
+
+#include <fmt/format.h>
+
+#include <bit>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kColumns = "id, score, date, seed, waves, game_seconds";
+
+// Seeds are unsigned 64-bit numbers; SQLite keeps signed ones of the same bits.
+std::optional<std::int64_t> StoredSeed(const std::optional<std::uint64_t>& seed) {
+    return seed ? std::optional(std::bit_cast<std::int64_t>(*seed)) : std::nullopt;
+}
+
+ScoreEntry EntryOf(const SqlStatement& row, int rank) {
+    ScoreEntry entry{rank, row.Int(1), row.Text(2), {}};
+    if (auto seed = row.Optional<std::int64_t>(3)) {
+        entry.details.seed = std::bit_cast<std::uint64_t>(*seed);
+    }
+    if (auto waves = row.Optional<std::int64_t>(4)) {
+        entry.details.wavesReached = static_cast<int>(*waves);
+    }
+    entry.details.gameSeconds = row.Optional<double>(5);
+    return entry;
+}
+
+}  // namespace
+
+ScoreTable::ScoreTable(std::shared_ptr<SavedData> data) : data_(std::move(data)) {
+    data_->Write("creating the scores", [](SavedData& db) {
+        db.Execute(
+            "CREATE TABLE IF NOT EXISTS scores ("
+            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " leaderboard TEXT NOT NULL,"
+            " score INTEGER NOT NULL,"
+            " date TEXT NOT NULL,"
+            " seed INTEGER,"
+            " waves INTEGER,"
+            " game_seconds REAL)");
+        db.Execute(
+            "CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (leaderboard, score DESC, id)");
+    });
+}
+
+bool ScoreTable::Add(const std::string& leaderboardId, std::int64_t score, const std::string& date,
+                     const ScoreDetails& details) {
+    return data_->Write("keeping a score", [&](SavedData& db) {
+        db.Prepare(
+              "INSERT INTO scores (leaderboard, score, date, seed, waves, game_seconds)"
+              " VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+            .Bind(1, leaderboardId)
+            .Bind(2, score)
+            .Bind(3, date)
+            .Bind(4, StoredSeed(details.seed))
+            .Bind(5, details.wavesReached ? std::optional<std::int64_t>(*details.wavesReached)
+                                          : std::nullopt)
+            .Bind(6, details.gameSeconds)
+            .Run();
+    });
+}
+
+LeaderboardStanding ScoreTable::Standing(const LeaderboardDefinition& leaderboard,
+                                         int topCount) const {
+    LeaderboardStanding standing{leaderboard, {}, std::nullopt, 0};
+    data_->Read("reading the scores", [&](SavedData& db) {
+        auto top =
+            db.Prepare(fmt::format("SELECT {} FROM scores WHERE leaderboard = ?1"
+                                   " ORDER BY score DESC, id ASC LIMIT ?2",
+                                   kColumns));
+        top.Bind(1, leaderboard.id).Bind(2, std::int64_t{topCount});
+        while (top.Step()) {
+            standing.top.push_back(EntryOf(top, static_cast<int>(standing.top.size()) + 1));
+        }
+        auto count = db.Prepare("SELECT COUNT(*) FROM scores WHERE leaderboard = ?1");
+        count.Bind(1, leaderboard.id).Step();
+        standing.scoreCount = static_cast<int>(count.Int(0));
+
+        auto latest = db.Prepare(fmt::format(
+            "SELECT {0}, (SELECT COUNT(*) FROM scores AS better"
+            "  WHERE better.leaderboard = latest.leaderboard AND (better.score > latest.score"
+            "   OR (better.score = latest.score AND better.id < latest.id))) + 1"
+            " FROM scores AS latest WHERE leaderboard = ?1 ORDER BY id DESC LIMIT 1",
+            kColumns));
+        latest.Bind(1, leaderboard.id);
+        if (latest.Step()) {
+            standing.latest = EntryOf(latest, static_cast<int>(latest.Int(6)));
+        }
+    });
+    return standing;
+}
+
+}  // namespace engine

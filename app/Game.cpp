@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/SavedDataPath.h"
 #include "content/Scenes.h"
@@ -22,6 +24,7 @@
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/ScreenCapture.h"
+#include "game/Diagnostics/CountingGameServices.h"
 
 namespace app {
 
@@ -101,8 +104,12 @@ bool Game::AddSystems() {
 // After the window, so that the services' views see the frame's input before the game.
 void Game::AddSavedDataSystems() {
     engine_.AddSystem(std::make_unique<engine::LocalPreferences>(savedData_));
-    services_ = &engine_.AddSystem(
-        std::make_unique<engine::LocalGameServices>(savedData_, content::GameServiceCatalog()));
+    auto services =
+        std::make_unique<engine::LocalGameServices>(savedData_, content::GameServiceCatalog());
+    services_ = services.get();
+    // The summary tells what the game sent to the achievements.
+    engine_.AddSystem(
+        std::make_unique<Diagnostics::CountingGameServices>(std::move(services), counts_));
 }
 
 void Game::ApplyPreferences() {
@@ -180,18 +187,43 @@ bool Game::LengthReached() const {
     return options_.seconds && engine::Time::realTimeAsDouble() >= *options_.seconds;
 }
 
+namespace {
+
+// {"key":value,...} of a map, keys quoted and escaped.
+template <class Map>
+std::string JsonObject(const Map& map) {
+    std::string json = "{";
+    for (const auto& [key, value] : map) {
+        json += fmt::format("{}{:?}:{}", json.size() > 1 ? "," : "", key, value);
+    }
+    return json + "}";
+}
+
+std::string JsonList(const std::vector<std::string>& items) {
+    std::string json = "[";
+    for (const std::string& item : items) {
+        json += fmt::format("{}{:?}", json.size() > 1 ? "," : "", item);
+    }
+    return json + "]";
+}
+
+}  // namespace
+
 void Game::PrintSummary() const {
     const Diagnostics::RunCounts& c = *counts_;
     std::printf(
         "%s\n",
         fmt::format(R"({{"seed":{},"frames":{},"gameSeconds":{:.3f},"wavesSpawned":{},)"
                     R"("aliensKilled":{},"shotsFired":{},"enemyShotsFired":{},"shipHits":{},)"
-                    R"("shipHealth":{},)"
+                    R"("shipHealth":{},"score":{},"skillEvents":{},)"
+                    R"("achievementIncrements":{},"achievementUnlocks":{},)"
                     R"("gameOver":{},"gameOverCause":"{}","errors":{}}})",
                     options_.seed ? std::to_string(*options_.seed) : "null",
                     engine::Time::frameCount(), engine::Time::timeAsDouble(), c.wavesSpawned,
                     c.aliensKilled, c.shotsFired, c.enemyShotsFired, c.shipHits, c.shipHealth,
-                    c.gameOver ? "true" : "false", c.gameOverCause, engine::Log::ErrorCount())
+                    c.score, JsonObject(c.skillEvents), JsonObject(c.achievementIncrements),
+                    JsonList(c.achievementUnlocks), c.gameOver ? "true" : "false", c.gameOverCause,
+                    engine::Log::ErrorCount())
             .c_str());
 }
 

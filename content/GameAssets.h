@@ -9,6 +9,7 @@
 #include "game/Core/MockMovementController.h"
 #include "game/Event/CollisionEvent.h"
 #include "game/Event/GameEvent.h"
+#include "game/Event/SkillshotEvent.h"
 
 namespace content {
 
@@ -62,6 +63,13 @@ public:
     Channel enemyProjectileMoved = Make<Event::GameEvent>("EnemyProjectileMoved");
 
     Channel gameOver = Make<Event::GameEvent>("GameOver");
+
+    // Skill events and the score.
+    std::shared_ptr<Event::SkillshotEvent> skillEventDone =
+        Make<Event::SkillshotEvent>("SkillEventDone");
+    Channel scoreChanged = Make<Event::GameEvent>("ScoreChanged");
+    // An enemy shot's hits, apart from the ship's shots' own: one shot down makes one record.
+    HitChannel enemyProjectileHit = Make<Event::CollisionEvent>("EnemyProjectileHit");
 
     Class shipClass = Make<Core::CollisionType>("Ship");
     Class alienClass = Make<Core::CollisionType>("Alien");

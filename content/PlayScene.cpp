@@ -5,6 +5,7 @@
 #include "content/Listen.h"
 #include "content/ScoreFactsBuilder.h"
 #include "content/ShipBuilder.h"
+#include "content/SkillshotBuilder.h"
 #include "content/StatusDisplayBuilder.h"
 #include "content/Templates.h"
 #include "content/Tuning.h"
@@ -16,6 +17,7 @@
 #include "game/Core/ClassicSpawner.h"
 #include "game/Core/GameOverController.h"
 #include "game/Diagnostics/RunSummary.h"
+#include "game/Event/SkillshotEventListener.h"
 #include "game/Manager/AlienSpawnManager.h"
 #include "game/SpawnEffect/ClassicAppearEffect.h"
 #include "game/SpawnEffect/ClassicAppearStrategy.h"
@@ -119,12 +121,13 @@ void BuildGameOver(engine::Scene& scene) {
 }
 
 // Our own bookkeeping for --summary and --until-game-over, heard like any other listener.
-void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options) {
+void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options, Core::IntValue& score) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& host = scene.CreateObject("RunSummary");
     auto& summary = host.AddComponent<Diagnostics::RunSummary>();
     summary.Counts = options.counts;
     summary.QuitOnGameOver = options.quitOnGameOver;
+    summary.ScoreHolder = &score;
     summary.Counts->shipHealth = tuning::kShipLives;
     using S = Diagnostics::RunSummary;
     Listen(host, assets.spawnStarted).Response.Add(&summary, &S::OnSpawnStarted);
@@ -136,6 +139,9 @@ void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options) {
     Listen(host, assets.shipHealthChanged).Response.Add(&summary, &S::OnShipHealthChanged);
     Listen(host, assets.shipDied).Response.Add(&summary, &S::OnShipDied);
     Listen(host, assets.gameOver).Response.Add(&summary, &S::OnGameOver);
+    Listen<Event::SkillshotEventListener>(host, assets.skillEventDone)
+        .Response.Add(&summary, &S::OnSkillEventDone);
+    Listen(host, assets.scoreChanged).Response.Add(&summary, &S::OnScoreChanged);
 }
 
 std::shared_ptr<Core::MovementController> ShipController(engine::Scene& scene, bool autopilot) {
@@ -158,10 +164,11 @@ void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
         autopilot->Ship = &ship;
     }
     BuildGameOver(scene);
-    BuildStatusDisplay(scene);
+    Core::IntValue& score = BuildSkillsAndScore(scene, ship);
+    BuildStatusDisplay(scene, score);
     BuildScoreFacts(scene);
     if (options.counts) {
-        BuildRunSummary(scene, options);
+        BuildRunSummary(scene, options, score);
     }
 }
 

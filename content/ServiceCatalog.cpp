@@ -1,6 +1,6 @@
 #include "content/ServiceCatalog.h"
 
-#include "content/GPGSIds.h"
+#include "game/Services/GPGSIds.h"
 
 namespace content {
 

@@ -24,10 +24,12 @@ struct ShotLook {
     engine::Color color;
 };
 
-// A shot: it flies along its own axes, leaves with the play area, and goes on its first hit.
+// A shot: it flies along its own axes, leaves with the play area, and goes on its first hit,
+// which it announces on `hitChannel`.
 Core::Projectile& BuildShot(engine::SceneObject& o, const ShotLook& look, float speed,
                             const GameAssets::Class& own,
-                            std::vector<GameAssets::Class> collidesWith) {
+                            std::vector<GameAssets::Class> collidesWith,
+                            const GameAssets::HitChannel& hitChannel) {
     const GameAssets& assets = GameAssets::Get();
     auto& sprite = o.AddComponent<engine::Sprite>(look.texture, look.size, tuning::kShotOrder);
     sprite.color = look.color;
@@ -39,7 +41,7 @@ Core::Projectile& BuildShot(engine::SceneObject& o, const ShotLook& look, float 
     auto& motion = o.AddComponent<Core::LinearMotionComponent>();
     motion.Speed = {0, speed, 0};
     o.AddComponent<Core::DestroyByBoundary>();
-    RouteHits(o, own, std::move(collidesWith), assets.projectileHit)
+    RouteHits(o, own, std::move(collidesWith), hitChannel)
         .Response.Add(static_cast<Core::Spawnable*>(&projectile), bind::Destroy);
     return projectile;
 }
@@ -52,7 +54,7 @@ std::shared_ptr<engine::Template> MakePlayerProjectile() {
         BuildShot(
             o, {"player_projectile", tuning::kPlayerProjectileSize, tuning::kPlayerProjectileColor},
             tuning::kProjectileSpeed, assets.playerProjectileClass,
-            {assets.alienClass, assets.enemyProjectileClass});
+            {assets.alienClass, assets.enemyProjectileClass}, assets.projectileHit);
     });
 }
 
@@ -62,7 +64,7 @@ std::shared_ptr<engine::Template> MakeEnemyProjectile() {
         BuildShot(o,
                   {"enemy_projectile", tuning::kEnemyProjectileSize, tuning::kEnemyProjectileColor},
                   -tuning::kEnemyProjectileSpeed, assets.enemyProjectileClass,
-                  {assets.shipClass, assets.playerProjectileClass});
+                  {assets.shipClass, assets.playerProjectileClass}, assets.enemyProjectileHit);
         o.GetComponent<Core::LinearMotionComponent>()->ObjectMovedEvent =
             assets.enemyProjectileMoved;
     });

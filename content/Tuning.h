@@ -99,3 +99,20 @@ inline constexpr engine::Vec2 kGameOverBoxSize{700, 120};
 inline constexpr engine::Color kGameOverColor{1, 0.3f, 0.3f, 1};
 
 }  // namespace content::tuning
+
+// Skill events: the points of each rule (the bonus alien's are fixed at 200, a multikill is
+// worth its step times its place in the chain, up to five), and the close-call line, three
+// units above the invasion line.
+namespace content::tuning {
+
+inline constexpr int kRegularPoints = 10;
+inline constexpr int kSnipePoints = 25;
+inline constexpr int kCloseCallPoints = 30;
+inline constexpr int kBallisticDefensePoints = 20;
+inline constexpr int kMultikillStepPoints = 10;
+inline constexpr int kRevengePoints = 50;
+inline constexpr int kDancePoints = 40;
+inline constexpr int kNearMissPoints = 15;
+inline constexpr float kCloseCallY = kInvasionLineY + 3;
+
+}  // namespace content::tuning

@@ -52,7 +52,8 @@ protected:
 
 private:
     friend class SceneObject;
-    friend class Engine;
+    friend class ComponentList;
+    friend class ObjectLifetime;
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;

@@ -1,6 +1,5 @@
 #include "engine/core/Engine.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Guard.h"
@@ -26,13 +25,8 @@ Engine::Engine() {
 
 Engine::~Engine() {
     UnloadScene();
-    for (auto& s : sequences_) {
-        if (s->handle) {
-            s->handle.destroy();
-        }
-    }
-    sequences_.clear();
-    timers_.clear();
+    sequences_.Clear();
+    timers_.Clear();
     // Systems go in reverse order, so later ones may use earlier ones to the end.
     while (!systems_.empty()) {
         systems_.pop_back();
@@ -52,11 +46,11 @@ bool Engine::HasCurrent() {
 }
 
 void Engine::RegisterScene(int index, std::string name, SceneBuilder builder) {
-    builders_[index] = {std::move(name), std::move(builder)};
+    scenes_.Register(index, std::move(name), std::move(builder));
 }
 
 void Engine::LoadScene(int index) {
-    pendingLoad_ = index;
+    scenes_.Request(index);
 }
 
 void Engine::LoadSceneNow(int index) {
@@ -65,35 +59,26 @@ void Engine::LoadSceneNow(int index) {
         LoadScene(index);
         return;
     }
-    auto found = builders_.find(index);
-    if (found == builders_.end()) {
+    if (!scenes_.Has(index)) {
         Log::Error("no scene with index " + std::to_string(index));
         return;
     }
     UnloadScene();
-    scene_ = std::make_unique<Scene>(*this, index, found->second.first);
+    scene_ = std::make_unique<Scene>(*this, index, scenes_.NameOf(index));
     ++suspended_;
-    try {
-        found->second.second(*scene_);
-    } catch (...) {
-        ReportEscapedException(nullptr, "scene builder", std::current_exception());
-    }
+    scenes_.Build(*scene_);
     --suspended_;
-    for (auto& asset : scene_->assets_) {
-        asset->OnLoad();
+    SceneLoader::Activate(*scene_);
+}
+
+void Engine::UnloadScene() {
+    if (!scene_) {
+        return;
     }
-    // Objects may be added by hooks while we walk: walk a snapshot of the top level.
-    std::vector<Ref<SceneObject>> roots;
-    for (auto& o : scene_->objects_) {
-        if (o->parent() == nullptr) {
-            roots.emplace_back(o.get());
-        }
-    }
-    for (auto& root : roots) {
-        if (SceneObject* o = root.tryGet()) {
-            o->RefreshLifecycle();
-        }
-    }
+    lifetime_.RemoveAll(*scene_);
+    // Delayed calls without an owner belong to the scene that asked for them.
+    timers_.Clear();
+    frame_.ResetPhysics();
 }
 
 SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
@@ -136,11 +121,7 @@ SceneObject& Engine::Instantiate(const Template& tmpl, Vec3 position, Quat rotat
 }
 
 void Engine::Destroy(SceneObject& object) {
-    if (object.destroyPending_) {
-        return;
-    }
-    object.destroyPending_ = true;
-    pendingDestroy_.emplace_back(&object);
+    lifetime_.Destroy(object);
 }
 
 void Engine::Destroy(SceneObject& object, float delaySeconds) {
@@ -153,39 +134,19 @@ void Engine::Destroy(SceneObject& object, float delaySeconds) {
 }
 
 TimerHandle Engine::Invoke(float delaySeconds, std::function<void()> call, const Object* owner) {
-    Timer timer{
-        nextTimerId_++, Time::timeAsDouble() + delaySeconds, std::move(call), {}, owner != nullptr};
-    if (owner != nullptr) {
-        timer.owner = owner->weak_from_this();
-    }
-    timers_.push_back(std::move(timer));
-    return TimerHandle{timers_.back().id};
+    return timers_.Invoke(delaySeconds, std::move(call), owner);
 }
 
 void Engine::CancelInvoke(TimerHandle handle) {
-    std::erase_if(timers_, [&](const Timer& t) { return t.id == handle.id; });
+    timers_.Cancel(handle);
 }
 
 void Engine::Frame(float realDelta) {
     inFrame_ = true;
-    Time::BeginFrame(realDelta);
-    for (auto& s : systems_) {
-        s->BeginFrame();
-    }
-    RunPhysics();
-    StartComponents();
-    UpdateComponents();
-    ResumeSequences();
-    RunDueTimers();
-    for (auto& s : systems_) {
-        s->Render();
-    }
-    ProcessDestroys();
+    frame_.Run(realDelta, *scene_);
     inFrame_ = false;
-    if (pendingLoad_) {
-        int index = *pendingLoad_;
-        pendingLoad_.reset();
-        LoadSceneNow(index);
+    if (auto index = scenes_.TakeRequest()) {
+        LoadSceneNow(*index);
     }
 }
 
@@ -202,279 +163,25 @@ void Engine::RunSeconds(float seconds, float realDelta) {
     }
 }
 
-void Engine::RunPhysics() {
-    physicsAccumulator_ += Time::deltaTime();
-    float frameDelta = Time::deltaTime();
-    while (physicsAccumulator_ >= Time::kFixedDeltaTime - Time::kDueTolerance) {
-        physicsAccumulator_ -= Time::kFixedDeltaTime;
-        Time::SetDelta(Time::kFixedDeltaTime);
-        ForEachLive("PhysicsUpdate", [](Component& c) {
-            if (c.started_) {
-                c.PhysicsUpdate();
-            }
-        });
-        for (auto& s : systems_) {
-            s->FixedStep(Time::kFixedDeltaTime);
-        }
-    }
-    Time::SetDelta(frameDelta);
-}
-
-void Engine::ForEachLive(const char* hook, const std::function<void(Component&)>& f) {
-    // Components added during the pass wait for the next frame.
-    std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->live_) {
-            Guarded(c, hook, [&] { f(*c); });
-        }
-    }
-}
-
-void Engine::StartComponents() {
-    std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->live_ && !c->started_) {
-            c->started_ = true;
-            Guarded(c, "OnStart", [&] { c->OnStart(); });
-        }
-    }
-}
-
-void Engine::UpdateComponents() {
-    ForEachLive("Update", [](Component& c) {
-        if (c.started_) {
-            c.Update();
-        }
-    });
-}
-
-void Engine::Register(Component& component) {
-    components_.push_back(&component);
-}
-
-SequenceHandle Engine::StartSequence(Component& owner, Sequence sequence) {
-    if (!sequence.valid()) {
-        return {};
-    }
-    if (!owner.live_) {
-        Log::Error("cannot start a sequence on " + owner.Describe() +
-                   ": it is inactive or disabled");
-        return {};
-    }
-    auto running = std::make_unique<RunningSequence>();
-    running->id = nextSequenceId_++;
-    running->handle = sequence.Release();
-    running->owner = &owner;
-    RunningSequence& ref = *running;
-    sequences_.push_back(std::move(running));
-    SequenceHandle handle{ref.id};
-    Advance(ref);
-    return handle;
-}
-
-void Engine::Advance(RunningSequence& s) {
-    s.resuming = true;
-    s.handle.resume();
-    s.resuming = false;
-    auto& promise = s.handle.promise();
-    if (promise.error) {
-        ReportEscapedException(s.owner, "sequence", promise.error);
-        promise.error = nullptr;
-    }
-    if (s.handle.done() || s.owner == nullptr) {
-        Finish(s);
-    }
-}
-
-void Engine::Finish(RunningSequence& s) {
-    if (s.handle) {
-        s.handle.destroy();
-        s.handle = {};
-    }
-    s.owner = nullptr;
-}
-
-void Engine::StopSequence(SequenceHandle handle) {
-    for (auto& s : sequences_) {
-        if (s->id == handle.id && s->handle) {
-            // A sequence that stops itself is destroyed once its step returns.
-            if (s->resuming) {
-                s->owner = nullptr;
-            } else {
-                Finish(*s);
-            }
-            return;
-        }
-    }
-}
-
-void Engine::StopSequencesOf(const Component& owner) {
-    for (auto& s : sequences_) {
-        if (s->owner == &owner && s->handle) {
-            if (s->resuming) {
-                s->owner = nullptr;
-            } else {
-                Finish(*s);
-            }
-        }
-    }
-}
-
-std::size_t Engine::runningSequenceCount() const {
-    return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(),
-                                                  [](auto& s) { return s->handle && s->owner; }));
-}
-
-void Engine::ResumeSequences() {
-    ++sequencePasses_;
-    std::size_t count = sequences_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RunningSequence& s = *sequences_[i];
-        if (s.handle && s.owner != nullptr && !s.resuming && s.handle.promise().ready()) {
-            Advance(s);
-        }
-    }
-    --sequencePasses_;
-    CompactSequences();
-}
-
-void Engine::CompactSequences() {
-    if (sequencePasses_ > 0) {
-        return;
-    }
-    std::erase_if(sequences_, [](const auto& s) { return !s->handle && !s->resuming; });
-}
-
-void Engine::RunDueTimers() {
-    double now = Time::timeAsDouble() + Time::kDueTolerance;
-    // One at a time, earliest first, so that a call may cancel another due in this frame; calls
-    // asked for meanwhile wait for the next frame.
-    std::uint64_t askedBefore = nextTimerId_;
-    for (;;) {
-        auto next = timers_.end();
-        for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-            if (it->id < askedBefore && it->due <= now &&
-                (next == timers_.end() || it->due < next->due)) {
-                next = it;
-            }
-        }
-        if (next == timers_.end()) {
-            return;
-        }
-        Timer timer = std::move(*next);
-        timers_.erase(next);
-        if (!timer.hasOwner || !timer.owner.expired()) {
-            Guarded(nullptr, "delayed call", [&] { timer.call(); });
-        }
-    }
-}
-
-void Engine::ProcessDestroys() {
-    while (!pendingDestroy_.empty()) {
-        std::vector<SceneObject*> roots;
-        for (auto& ref : pendingDestroy_) {
-            if (SceneObject* o = ref.tryGet(); o != nullptr && !o->removed_) {
-                roots.push_back(o);
-            }
-        }
-        pendingDestroy_.clear();
-        RemoveNow(std::move(roots));
-    }
-}
-
-void Engine::RemoveNow(std::vector<SceneObject*> roots) {
-    std::vector<SceneObject*> subtree;
-    std::function<void(SceneObject*)> collect = [&](SceneObject* o) {
-        if (o->removed_) {
-            return;
-        }
-        o->removed_ = true;
-        o->destroyPending_ = true;
-        subtree.push_back(o);
-        for (SceneObject* child : o->children_) {
-            collect(child);
-        }
-    };
-    for (SceneObject* root : roots) {
-        collect(root);
-    }
-    // Keep every going object alive until the other parties have heard of its going.
-    std::vector<std::shared_ptr<Object>> graveyard;
-    for (SceneObject* o : subtree) {
-        graveyard.push_back(o->shared_from_this());
-    }
-    for (SceneObject* o : subtree) {
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            o->RefreshComponent(*o->components_[i], false);
-        }
-    }
-    for (SceneObject* o : subtree) {
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.created_) {
-                Guarded(&c, "OnDestroy", [&] { c.OnDestroy(); });
-            }
-        }
-    }
-    for (auto& s : systems_) {
-        s->AfterRemoval();
-    }
-    // Hooks may have moved a going object under one that stays: it leaves that parent too.
-    for (SceneObject* o : subtree) {
-        if (o->parent_ != nullptr && !o->parent_->removed_) {
-            auto& siblings = o->parent_->children_;
-            siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
-            o->parent_ = nullptr;
-        }
-    }
-    RemoveOrphans();
-    std::erase_if(components_, [](Component* c) { return c->owner_->removed_; });
-    std::erase_if(scene_->objects_, [](const auto& o) { return o->removed_; });
-}
-
-void Engine::RemoveOrphans() {
-    // Hooks may have put new objects under going ones: they go with them.
-    std::vector<SceneObject*> orphans;
-    for (auto& o : scene_->objects_) {
-        if (!o->removed_ && o->parent_ != nullptr && o->parent_->removed_) {
-            orphans.push_back(o.get());
-        }
-    }
-    if (!orphans.empty()) {
-        RemoveNow(std::move(orphans));
-    }
-}
-
-void Engine::UnloadScene() {
-    if (!scene_) {
-        return;
-    }
-    ProcessDestroys();
-    // Hooks of the going objects may create others, which belong to this scene too.
-    while (!scene_->objects_.empty()) {
-        std::vector<SceneObject*> roots;
-        for (auto& o : scene_->objects_) {
-            if (o->parent() == nullptr) {
-                roots.push_back(o.get());
-            }
-        }
-        RemoveNow(std::move(roots));
-        ProcessDestroys();
-    }
-    // Delayed calls without an owner belong to the scene that asked for them.
-    timers_.clear();
-    physicsAccumulator_ = 0;
-}
-
 void Engine::SetFocus(bool focused) {
-    ForEachLive("OnFocusChanged", [focused](Component& c) { c.OnFocusChanged(focused); });
+    components_.FocusChanged(focused);
 }
 
 void Engine::Shutdown() {
-    ForEachLive("OnQuit", [](Component& c) { c.OnQuit(); });
+    components_.Quit();
     UnloadScene();
+}
+
+SequenceHandle Engine::StartSequence(Component& owner, Sequence sequence) {
+    return sequences_.Start(owner, std::move(sequence));
+}
+
+void Engine::StopSequence(SequenceHandle handle) {
+    sequences_.Stop(handle);
+}
+
+void Engine::StopSequencesOf(const Component& owner) {
+    sequences_.StopAllOf(owner);
 }
 
 }  // namespace engine

@@ -1,33 +1,31 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/ObjectLifetime.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/SequenceRunner.h"
 #include "engine/core/Template.h"
+#include "engine/core/TimerQueue.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
 
-// Identifies a delayed call so that it can be cancelled.
-struct TimerHandle {
-    std::uint64_t id = 0;
-    explicit operator bool() const { return id != 0; }
-};
-
 // The runtime: the loaded scene, the frame, sequences, delayed calls and the systems. One engine
-// is current at a time; components reach it through Engine::Get().
+// is current at a time; components reach it through Engine::Get(). Each of those parts has a
+// class of its own; this one holds them together and is what the rest of the game sees.
 class Engine {
 public:
-    using SceneBuilder = std::function<void(Scene&)>;
+    using SceneBuilder = SceneLoader::SceneBuilder;
 
     Engine();
     Engine(const Engine&) = delete;
@@ -56,7 +54,7 @@ public:
 
     // Scenes by index.
     void RegisterScene(int index, std::string name, SceneBuilder builder);
-    bool HasScene(int index) const { return builders_.count(index) != 0; }
+    bool HasScene(int index) const { return scenes_.Has(index); }
     // Loads at the end of the current frame.
     void LoadScene(int index);
     // Loads at once; for start-up and tests, never from inside a frame.
@@ -95,55 +93,24 @@ public:
     SequenceHandle StartSequence(Component& owner, Sequence sequence);
     void StopSequence(SequenceHandle handle);
     void StopSequencesOf(const Component& owner);
-    std::size_t runningSequenceCount() const;
 
 private:
     friend class SceneObject;
     friend class Component;
 
-    struct RunningSequence {
-        std::uint64_t id;
-        Sequence::Handle handle;
-        Component* owner;
-        bool resuming = false;
-    };
-    struct Timer {
-        std::uint64_t id;
-        double due;
-        std::function<void()> call;
-        std::weak_ptr<const Object> owner;
-        bool hasOwner;
-    };
-
-    void Register(Component& component);
+    void Register(Component& component) { components_.Add(component); }
     bool lifecycleSuspended() const { return suspended_ > 0; }
-    void RunPhysics();
-    void StartComponents();
-    void UpdateComponents();
-    void ResumeSequences();
-    void Advance(RunningSequence& sequence);
-    void Finish(RunningSequence& sequence);
-    void CompactSequences();
-    void RunDueTimers();
-    void ProcessDestroys();
-    void RemoveNow(std::vector<SceneObject*> roots);
-    void RemoveOrphans();
     void UnloadScene();
-    void ForEachLive(const char* hook, const std::function<void(Component&)>& f);
 
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::map<int, std::pair<std::string, SceneBuilder>> builders_;
+    EngineSystems systems_;
+    ComponentList components_;
+    SequenceRunner sequences_;
+    TimerQueue timers_;
+    ObjectLifetime lifetime_{components_, systems_};
+    FrameLoop frame_{systems_, components_, sequences_, timers_, lifetime_};
+    SceneLoader scenes_;
     std::unique_ptr<Scene> scene_;
-    std::optional<int> pendingLoad_;
-    std::vector<Component*> components_;
-    std::vector<Ref<SceneObject>> pendingDestroy_;
-    std::vector<std::unique_ptr<RunningSequence>> sequences_;
-    std::vector<Timer> timers_;
-    std::uint64_t nextSequenceId_ = 1;
-    std::uint64_t nextTimerId_ = 1;
-    double physicsAccumulator_ = 0;
     int suspended_ = 0;
-    int sequencePasses_ = 0;
     bool quitRequested_ = false;
     bool inFrame_ = false;
 };

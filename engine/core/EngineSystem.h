@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 namespace engine {
 
 // A part of the runtime that lives outside the core (input, physics, drawing) and takes its
@@ -16,5 +19,8 @@ public:
     virtual void AfterRemoval() {}
     virtual void Render() {}
 };
+
+// The systems in the order they were added, which is the order of their turns.
+using EngineSystems = std::vector<std::unique_ptr<EngineSystem>>;
 
 }  // namespace engine

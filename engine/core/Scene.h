@@ -38,6 +38,7 @@ public:
 
 private:
     friend class Engine;
+    friend class ObjectLifetime;
 
     Engine& engine_;
     int index_;

@@ -119,6 +119,9 @@ public:
 
 private:
     friend class Engine;
+    friend class ObjectLifetime;
+    friend class ComponentList;
+    friend class SceneLoader;
     friend class Component;
 
     void Attach(std::shared_ptr<Component> component);

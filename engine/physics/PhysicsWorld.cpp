@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/detail/Queries.h"
 #include "engine/physics/detail/Simulation.h"
 
@@ -14,6 +16,14 @@ b2Vec2 ToB2(Vec2 v) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : simulation_(std::make_unique<detail::Simulation>()) {}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    auto* world = Engine::Get().GetSystem<PhysicsWorld>();
+    if (world == nullptr) {
+        throw MissingReference("no physics world is running");
+    }
+    return *world;
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

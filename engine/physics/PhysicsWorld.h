@@ -29,6 +29,9 @@ public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
+    // The current engine's world; throws MissingReference when it runs none.
+    static PhysicsWorld& Current();
+
     void BeginFrame() override;
     void FixedStep(float dt) override;
     void AfterRemoval() override;

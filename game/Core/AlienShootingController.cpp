@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -23,14 +22,6 @@ constexpr std::array<engine::Vec2, 3> kRays{{
 
 bool Blocks(const engine::SceneObject& object) {
     return object.GetComponent<Alien>() != nullptr || object.GetComponent<Meteor>() != nullptr;
-}
-
-engine::PhysicsWorld& Physics() {
-    auto* world = engine::Engine::Get().GetSystem<engine::PhysicsWorld>();
-    if (world == nullptr) {
-        throw engine::MissingReference("no physics world is running");
-    }
-    return *world;
 }
 
 }  // namespace
@@ -75,7 +66,8 @@ bool AlienShootingController::CheckRay(engine::Vec2 direction) {
     // The gun sits below its alien's outline, so the rays start outside the alien's own
     // collider; the alien's own body is skipped as well, should a template place the gun inside.
     const engine::SceneObject* self = sceneObject().parent();
-    for (const auto& hit : Physics().RaycastAll(sceneObject().position().xy(), direction)) {
+    for (const auto& hit :
+         engine::PhysicsWorld::Current().RaycastAll(sceneObject().position().xy(), direction)) {
         const engine::SceneObject* object = hit.object;
         if (object != self && Blocks(*object)) {
             return false;

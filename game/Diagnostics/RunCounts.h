@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace Diagnostics {
 
@@ -15,6 +18,13 @@ struct RunCounts {
     bool gameOver = false;
     // "ship" when the ship's death ended the game, "invasion" when an alien passed the line.
     std::string gameOverCause;
+    int score = 0;
+    // How many of each skill event, by label.
+    std::map<std::string, int> skillEvents;
+    // What was sent to the game services: the steps of each achievement, zeros included, and
+    // the achievements unlocked, in the order sent.
+    std::map<std::string, std::int64_t> achievementIncrements;
+    std::vector<std::string> achievementUnlocks;
 };
 
 }  // namespace Diagnostics

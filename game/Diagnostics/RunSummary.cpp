@@ -1,9 +1,11 @@
 #include "game/Diagnostics/RunSummary.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Required.h"
 #include "game/Core/AlienShootingController.h"
 #include "game/Core/HealthComponent.h"
 #include "game/Core/Projectile.h"
+#include "game/Skillshot/SkillEvent.h"
 
 namespace Diagnostics {
 
@@ -53,6 +55,14 @@ void RunSummary::OnGameOver(const Event::GameEventArgsPtr&) {
     if (QuitOnGameOver) {
         engine::Engine::Get().Quit();
     }
+}
+
+void RunSummary::OnSkillEventDone(const Event::SkillshotEventArgsPtr& args) {
+    ++Counts->skillEvents[args->SkillEvent()->GetRepr()];
+}
+
+void RunSummary::OnScoreChanged(const Event::GameEventArgsPtr&) {
+    Counts->score = engine::Required(ScoreHolder, "ScoreHolder").Value();
 }
 
 }  // namespace Diagnostics

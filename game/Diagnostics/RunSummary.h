@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/Core/IntValue.h"
 #include "game/Diagnostics/RunCounts.h"
 #include "game/Event/GameEventArgs.h"
+#include "game/Event/SkillshotEventArgs.h"
 
 namespace Diagnostics {
 
@@ -14,6 +17,7 @@ class RunSummary : public engine::Component {
 public:
     std::shared_ptr<RunCounts> Counts;
     bool QuitOnGameOver = false;
+    engine::Ref<Core::IntValue> ScoreHolder;
 
     void OnSpawnStarted(const Event::GameEventArgsPtr& args);
     void OnAlienDied(const Event::GameEventArgsPtr& args);
@@ -24,6 +28,9 @@ public:
     void OnShipHealthChanged(const Event::GameEventArgsPtr& args);
     void OnShipDied(const Event::GameEventArgsPtr& args);
     void OnGameOver(const Event::GameEventArgsPtr& args);
+    void OnSkillEventDone(const Event::SkillshotEventArgsPtr& args);
+    // Reads the score from its holder.
+    void OnScoreChanged(const Event::GameEventArgsPtr& args);
 
 private:
     bool shipDied = false;

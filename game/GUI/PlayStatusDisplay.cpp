@@ -21,6 +21,11 @@ void PlayStatusDisplay::OnGameOver(const Event::GameEventArgsPtr&) {
     engine::Required(GameOverText, "GameOverText").sceneObject().SetActive(true);
 }
 
+void PlayStatusDisplay::OnScoreChanged(const Event::GameEventArgsPtr& /*args*/) {
+    engine::Required(ScoreText, "ScoreText").text =
+        fmt::format("SCORE: {}", engine::Required(ScoreHolder, "ScoreHolder").Value());
+}
+
 void PlayStatusDisplay::ShowLives(float lives) {
     engine::Required(LivesText, "LivesText").text =
         fmt::format("LIVES: {}", static_cast<int>(std::max(lives, 0.0f)));

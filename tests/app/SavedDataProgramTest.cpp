@@ -9,12 +9,12 @@
 #include <string>
 
 #include "app/Program.h"
-#include "content/GPGSIds.h"
 #include "content/ServiceCatalog.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/platform/local/LocalGameServices.h"
 #include "engine/platform/local/LocalPreferences.h"
 #include "engine/platform/local/SavedData.h"
+#include "game/Services/GPGSIds.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST_F(SavedDataProgramTest, ScoresAndAchievementsArePrintedFromTheSavedData) {
     }
     for (const char* expected :
          {"Defenders of the Line", "1 scores", "12,345      4     2:05                    42",
-          "[x] \"Holding the Line\"", "100 / 100, unlocked", "This game: 12,345 #1 of 1",
+          "[x] \"Holding the Line\"", "100 / 100, unlocked", "Latest game: 12,345 #1 of 1",
           "1 of 6 unlocked"}) {
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected << " in\n" << run.out;
     }

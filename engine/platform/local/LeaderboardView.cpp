@@ -74,7 +74,7 @@ public:
                          listing::Place(*s.best(), s.scoreCount)),
              kBestY, ViewLayout::kText, 24);
         if (s.latest) {
-            Line(fmt::format("THIS GAME  {}  ({})", listing::Score(s.latest->score),
+            Line(fmt::format("LATEST GAME  {}  ({})", listing::Score(s.latest->score),
                              listing::Place(*s.latest, s.scoreCount)),
                  kLatestY, ViewLayout::kGold, 24);
         }
@@ -93,8 +93,10 @@ SceneObject& BuildLeaderboardView(const std::vector<LeaderboardStanding>& standi
     float inner = ViewLayout::kPanelWidth - 2 * kMargin;
     float width = inner / static_cast<float>(standings.empty() ? 1 : standings.size());
     float left = -inner / 2;
+    // Tables side by side keep a gap between them.
+    const float gap = standings.size() > 1 ? kMargin / 2 : 0;
     for (const LeaderboardStanding& s : standings) {
-        Table(layout, left, width - kMargin / 2).Standing(s);
+        Table(layout, left + gap / 2, width - gap).Standing(s);
         left += width;
     }
     return layout.root();

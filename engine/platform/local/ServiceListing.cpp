@@ -82,6 +82,10 @@ std::string Leaderboards(const std::vector<LeaderboardStanding>& standings) {
     for (const LeaderboardStanding& s : standings) {
         out += fmt::format("Leaderboard \"{}\" ({}): {} scores\n", s.leaderboard.name,
                            s.leaderboard.id, s.scoreCount);
+        if (s.top.empty()) {
+            out += "No scores yet.\n";
+            continue;
+        }
         out += fmt::format("{:<2}{:>4}  {:>14}  {:>5}  {:>7}  {:>20}  {}\n", "", "#", "SCORE",
                            "WAVES", "LENGTH", "SEED", "DATE (UTC)");
         for (const ScoreEntry& e : s.top) {
@@ -93,7 +97,7 @@ std::string Leaderboards(const std::vector<LeaderboardStanding>& standings) {
                 fmt::format("Your best: {} {}\n", Score(best->score), Place(*best, s.scoreCount));
         }
         if (s.latest) {
-            out += fmt::format("This game: {} {}\n", Score(s.latest->score),
+            out += fmt::format("Latest game: {} {}\n", Score(s.latest->score),
                                Place(*s.latest, s.scoreCount));
         }
     }

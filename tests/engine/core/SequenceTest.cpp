@@ -52,7 +52,9 @@ public:
         co_await WaitRealSeconds{seconds};
         steps.push_back(Time::frameCount());
     }
-    Sequence Frames(int count) {
+    // A pointer given as the last argument lives in the sequence's frame, so that a test sees
+    // the frame destroyed when the pointer goes.
+    Sequence Frames(int count, std::shared_ptr<int> /*held*/ = nullptr) {
         for (int i = 0; i < count; ++i) {
             steps.push_back(Time::frameCount());
             co_await NextFrame{};
@@ -81,7 +83,7 @@ public:
         other->StartSequence(other->Frames(1));
         notes.push_back("outer again");
     }
-    Sequence Throws() {
+    Sequence Throws(std::shared_ptr<int> /*held*/) {
         notes.push_back("before");
         co_await NextFrame{};
         throw std::runtime_error("sequence broke");
@@ -109,7 +111,8 @@ TEST_F(SequenceTest, FirstAdvanceRunsAtOnceUpToTheFirstWait) {
     SequenceHandle handle = s.StartSequence(s.WaitGame(1));
     EXPECT_TRUE(handle);
     EXPECT_EQ(s.steps, std::vector<long>{0});
-    EXPECT_EQ(engine.runningSequenceCount(), 1u);
+    Frames(50);
+    EXPECT_EQ(s.steps, (std::vector<long>{0, 50}));
 }
 
 struct GameWaitCase {
@@ -160,10 +163,12 @@ TEST_F(SequenceTest, RealWaitRunsWhileTimeScaleIsZero) {
 
 TEST_F(SequenceTest, NextFrameResumesOncePerFrame) {
     Sequencer& s = MakeSequencer();
-    s.StartSequence(s.Frames(3));
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> heldBySequence = held;
+    s.StartSequence(s.Frames(3, std::move(held)));
     Frames(5);
     EXPECT_EQ(s.steps, (std::vector<long>{0, 1, 2, 3}));
-    EXPECT_EQ(engine.runningSequenceCount(), 0u);
+    EXPECT_TRUE(heldBySequence.expired());
 }
 
 TEST_F(SequenceTest, NextFrameAskedDuringUpdateResumesInTheFollowingFrame) {
@@ -211,7 +216,6 @@ TEST_P(StopTest, StoppedSequenceIsDestroyedAndNeverResumed) {
     }
     Frames(1);
     EXPECT_TRUE(*gone);
-    EXPECT_EQ(engine.runningSequenceCount(), 0u);
     if (GetParam() != StopBy::Destroy) {
         std::vector<long> stepsAtStop = s.steps;
         s.SetEnabled(true);
@@ -257,7 +261,6 @@ TEST_F(SequenceTest, SequenceThatStopsItselfFinishesItsStepAndIsNeverResumed) {
     Frames(4);
     EXPECT_EQ(s.notes, (std::vector<std::string>{"begin", "same step"}));
     EXPECT_TRUE(*s.localGone);
-    EXPECT_EQ(engine.runningSequenceCount(), 0u);
 }
 
 TEST_F(SequenceTest, SequenceMayStartAnotherOnAnotherComponent) {
@@ -280,7 +283,9 @@ TEST_F(SequenceTest, SequenceMayStartAnotherOnItsOwnComponent) {
 TEST_F(SequenceTest, ExceptionInAStepIsLoggedNamingComponentAndObjectAndTheFrameGoesOn) {
     Sequencer& s = MakeSequencer("thrower");
     Create("bystander").AddComponent<Recorder>(journal, "bystander");
-    s.StartSequence(s.Throws());
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> heldBySequence = held;
+    s.StartSequence(s.Throws(std::move(held)));
     Frames(3);
     ASSERT_EQ(log.count(engine::LogKind::Exception), 1);
     const std::string& line = log.lines().back().text;
@@ -288,7 +293,7 @@ TEST_F(SequenceTest, ExceptionInAStepIsLoggedNamingComponentAndObjectAndTheFrame
     EXPECT_NE(line.find("Sequencer"), std::string::npos);
     EXPECT_NE(line.find("thrower"), std::string::npos);
     EXPECT_EQ(core_test::Count(journal, "bystander:Update"), 3);
-    EXPECT_EQ(engine.runningSequenceCount(), 0u);
+    EXPECT_TRUE(heldBySequence.expired());
 }
 
 TEST_F(SequenceTest, SequenceCannotStartOnAnInactiveComponent) {

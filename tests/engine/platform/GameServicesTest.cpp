@@ -127,7 +127,7 @@ TEST_F(GameServicesTest, ThisGamesPlaceBelowTheTopTenIsStillKnown) {
     LeaderboardStanding board = Board();
     EXPECT_EQ(board.latest->rank, 13);
     EXPECT_EQ(board.top.size(), 10u);
-    EXPECT_NE(engine::listing::Leaderboards({board}).find("This game: 3 #13 of 13"),
+    EXPECT_NE(engine::listing::Leaderboards({board}).find("Latest game: 3 #13 of 13"),
               std::string::npos);
 }
 

@@ -64,7 +64,7 @@ TEST(ServiceListingTest, TheListingMarksThisGamesRow) {
               std::string::npos)
         << listed;
     EXPECT_NE(listed.find("Your best: 900 #1 of 2"), std::string::npos) << listed;
-    EXPECT_NE(listed.find("This game: 400 #2 of 2"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("Latest game: 400 #2 of 2"), std::string::npos) << listed;
 }
 
 }  // namespace

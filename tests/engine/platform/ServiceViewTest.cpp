@@ -84,7 +84,7 @@ TEST_F(ServiceViewTest, TheLeaderboardViewShowsTheTopScoresTheBestAndThisGamesPl
     ASSERT_NE(View(), nullptr);
     std::string text = ViewText();
     for (const char* expected : {"The Board", "4,500", "1,200", "YOUR BEST  4,500  (#1 of 3)",
-                                 "THIS GAME  300  (#3 of 3)"}) {
+                                 "LATEST GAME  300  (#3 of 3)"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
     }
     EXPECT_TRUE(services.IsViewOpen());

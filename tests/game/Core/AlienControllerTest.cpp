@@ -124,6 +124,12 @@ protected:
         return condition();
     }
 
+    // The top row moves last in a step down; it has landed once it stands a step below where it
+    // stood, which its gliding alone never reaches.
+    bool Landed(const Alien& topRowAlien, float fromY) const {
+        return topRowAlien.sceneObject().position().y <= fromY - controller.StepSize + kEps;
+    }
+
     void RunUntilTime(float time) {
         while (engine::Time::time() < time) {
             Frame();
@@ -258,7 +264,7 @@ TEST_F(AlienControllerTest, VerticalStepMovesRowsBottomFirstInEqualSlices) {
     StartWave();
     ASSERT_TRUE(RunUntil([&] { return !movedDownRecords.empty(); }));
     float start = movedDownRecords.front().time;
-    ASSERT_TRUE(RunUntil([&] { return engine.runningSequenceCount() == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return Landed(*aliens[0], 0); }));
     float end = engine::Time::time();
 
     float previousStart = start - 0.3f;
@@ -276,8 +282,9 @@ TEST_F(AlienControllerTest, VerticalStepMovesRowsBottomFirstInEqualSlices) {
         previousStart = rowStart;
     }
     EXPECT_EQ(movedDownRecords.front().senderId, aliens[8]->sceneObject().id());
-    EXPECT_GE(end - start, 1.5f - kEps);
-    EXPECT_LE(end - start, 1.5f + 10 * frameDelta + kEps);
+    // Four rows of a movement and a wait (0.3 s) each, then the top row's movement (0.1 s).
+    EXPECT_GE(end - start, 1.3f - kEps);
+    EXPECT_LE(end - start, 1.3f + 10 * frameDelta + kEps);
 }
 
 class AlienRowPlacementTest : public AlienControllerTest,
@@ -614,7 +621,7 @@ TEST_F(AlienControllerTest, AliensDestroyedDuringAStepDownAreSkipped) {
     }
     Frame();
     float destroyedAt = engine::Time::time();
-    ASSERT_TRUE(RunUntil([&] { return engine.runningSequenceCount() == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return Landed(*aliens[0], 0); }));
 
     for (const MovedDown& record : movedDownRecords) {
         EXPECT_FALSE(destroyed.count(record.senderId) != 0 && record.time > destroyedAt);

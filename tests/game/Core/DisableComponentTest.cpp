@@ -44,6 +44,13 @@ protected:
         }
         return Elapsed();
     }
+    // Switches the target off by hand and runs on: a switch-off still under way would switch it
+    // back on when it ends.
+    bool StaysOffByHand(float seconds = 1) {
+        target.SetEnabled(false);
+        Seconds(seconds);
+        return !target.enabled();
+    }
 
     engine::SceneObject& weapon = Create("Weapon");
     Switchable& target = weapon.AddComponent<Switchable>();
@@ -69,7 +76,7 @@ TEST_P(FrameDeltaTest, OffUntilTheFirstFrameInWhichTheTimeHasPassed) {
     EXPECT_LT(Elapsed(), kReload + delta + kSlack);
     EXPECT_EQ(target.disables, 1);
     EXPECT_EQ(target.enables, 2);
-    EXPECT_EQ(engine.runningSequenceCount(), 0u);
+    EXPECT_TRUE(StaysOffByHand());
 }
 
 INSTANTIATE_TEST_SUITE_P(Deltas, FrameDeltaTest, ::testing::Values(0.02f, 0.05f, 0.1f, 1 / 60.0f));
@@ -102,7 +109,7 @@ TEST_P(ZeroDurationTest, SwitchesOffAndOnWithinTheSameCall) {
     EXPECT_TRUE(target.enabled());
     EXPECT_EQ(target.disables, 1);
     EXPECT_EQ(target.enables, 2);
-    EXPECT_EQ(engine.runningSequenceCount(), 0u);
+    EXPECT_TRUE(StaysOffByHand());
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, ZeroDurationTest, ::testing::Values(0.0f, -1.0f));
@@ -151,15 +158,13 @@ TEST_F(DisableComponentTest, OverlappingSwitchOffsEndWithTheFirst) {
     StartSwitchOff();
     Seconds(0.2f);
     reload.Disable();
-    EXPECT_EQ(engine.runningSequenceCount(), 2u);
 
     EXPECT_NEAR(RunUntilEnabled(kDelta), 0.5, kDelta);
-    EXPECT_EQ(engine.runningSequenceCount(), 1u);
-
-    Seconds(0.3f);
-    EXPECT_TRUE(target.enabled());
-    EXPECT_EQ(engine.runningSequenceCount(), 0u);
     EXPECT_EQ(target.disables, 1);
+    // The second is still under way: it switches the target on again when it ends.
+    target.SetEnabled(false);
+    EXPECT_NEAR(RunUntilEnabled(kDelta), 0.7, kDelta);
+    EXPECT_TRUE(StaysOffByHand());
 }
 
 class RunOnStartTest : public DisableFixture, public ::testing::WithParamInterface<bool> {};
@@ -189,11 +194,14 @@ INSTANTIATE_TEST_SUITE_P(Both, RunOnStartTest, ::testing::Bool());
 struct StopCase {
     const char* name;
     void (*stop)(engine::SceneObject& holder);
+    // Brings the switch back; nullptr where it cannot come back.
+    void (*comeBack)(engine::SceneObject& holder);
 };
 
 const StopCase kStops[] = {
-    {"Deactivated", [](engine::SceneObject& o) { o.SetActive(false); }},
-    {"Destroyed", [](engine::SceneObject& o) { engine::Engine::Get().Destroy(o); }},
+    {"Deactivated", [](engine::SceneObject& o) { o.SetActive(false); },
+     [](engine::SceneObject& o) { o.SetActive(true); }},
+    {"Destroyed", [](engine::SceneObject& o) { engine::Engine::Get().Destroy(o); }, nullptr},
 };
 
 class StoppedTest : public DisableFixture, public ::testing::WithParamInterface<StopCase> {};
@@ -206,7 +214,13 @@ TEST_P(StoppedTest, GoingOfTheSwitchLeavesTheTargetOff) {
     Seconds(1);
 
     EXPECT_FALSE(target.enabled());
-    EXPECT_EQ(engine.runningSequenceCount(), 0u);
+
+    // The switch-off it stopped never resumes.
+    if (GetParam().comeBack != nullptr) {
+        GetParam().comeBack(holder);
+        Seconds(1);
+        EXPECT_FALSE(target.enabled());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoppedTest, ::testing::ValuesIn(kStops),

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "game/Event/Records.h"
+#include "game/Skillshot/SkillEvent.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -47,6 +51,26 @@ TEST_F(RunSummaryTest, QuitsAtGameOverOnlyWhenAsked) {
     summary->QuitOnGameOver = true;
     summary->OnGameOver(Record());
     EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(RunSummaryTest, CountsSkillEventsByLabelAndKeepsTheScoreHeld) {
+    auto& score = Create("Score").AddComponent<Core::IntValue>();
+    summary->ScoreHolder = &score;
+    auto event = [&](const char* label) {
+        auto& rule = host->AddComponent<Skillshot::SkillEvent>();
+        rule.Repr = label;
+        summary->OnSkillEventDone(std::make_shared<Event::SkillshotEventArgs>(
+            host, 1.0f,
+            std::static_pointer_cast<const Skillshot::SkillEvent>(rule.shared_from_this()),
+            engine::Vec3{}));
+    };
+    for (const char* label : {"Hit", "Near miss!", "Hit"}) {
+        event(label);
+    }
+    score.SetValue(35);
+    summary->OnScoreChanged(Record());
+    EXPECT_EQ(counts->skillEvents, (std::map<std::string, int>{{"Hit", 2}, {"Near miss!", 1}}));
+    EXPECT_EQ(counts->score, 35);
 }
 
 }  // namespace

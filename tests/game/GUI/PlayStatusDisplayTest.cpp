@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Core/HealthComponent.h"
+#include "game/Core/IntValue.h"
 #include "game/Event/Records.h"
 #include "support/EngineFixture.h"
 
@@ -19,12 +20,17 @@ protected:
         display = &canvas.AddComponent<GUI::PlayStatusDisplay>();
         display->LivesText = lives;
         display->GameOverText = gameOver;
+        scoreText = &Create("Score", &canvas).AddComponent<engine::Text>("SCORE: 0");
+        display->ScoreText = scoreText;
+        display->ScoreHolder = &score;
         ship = &Create("Ship");
         health = &ship->AddComponent<Core::HealthComponent>();
     }
 
     engine::Text* lives = nullptr;
     engine::Text* gameOver = nullptr;
+    engine::Text* scoreText = nullptr;
+    Core::IntValue& score = Create("ScoreHolder").AddComponent<Core::IntValue>();
     GUI::PlayStatusDisplay* display = nullptr;
     engine::SceneObject* ship = nullptr;
     Core::HealthComponent* health = nullptr;
@@ -41,6 +47,13 @@ TEST_F(PlayStatusDisplayTest, ShowsTheShipsLivesNeverBelowZero) {
         display->OnSpaceShipHealthChanged(Event::RecordNow(*ship));
         EXPECT_EQ(lives->text, c.shown);
     }
+}
+
+TEST_F(PlayStatusDisplayTest, ShowsTheScoreHeldWhenToldItChanged) {
+    score.SetValue(1250);
+    EXPECT_EQ(scoreText->text, "SCORE: 0") << "the holder tells nobody";
+    display->OnScoreChanged(Event::RecordNow(*ship));
+    EXPECT_EQ(scoreText->text, "SCORE: 1250");
 }
 
 TEST_F(PlayStatusDisplayTest, ShowsTheGameOverMessageAtGameOver) {

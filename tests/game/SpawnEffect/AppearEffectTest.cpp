@@ -43,6 +43,22 @@ protected:
     float DistanceFromPlace(const engine::SceneObject& alien) const {
         return (alien.position() - kPlace).length();
     }
+    // Moves, scales and colours the alien by hand and runs on: an effect still under way would
+    // undo some of it, or call back again.
+    void ExpectLeftAlone(engine::SceneObject& alien) {
+        const Vec3 elsewhere{-3, 4, 0};
+        const Vec3 otherScale{0.5f, 0.5f, 0.5f};
+        const Color otherColor{1, 0, 0, 1};
+        const int callsBefore = calls;
+        alien.setPosition(elsewhere);
+        alien.setLocalScale(otherScale);
+        alien.GetComponent<engine::Sprite>()->color = otherColor;
+        Steps(40);
+        EXPECT_EQ(alien.position(), elsewhere);
+        EXPECT_EQ(alien.localScale(), otherScale);
+        EXPECT_EQ(SpriteColor(alien), otherColor);
+        EXPECT_EQ(calls, callsBefore);
+    }
 
     int calls = 0;
 };
@@ -86,8 +102,8 @@ TEST_P(EachEffect, WithoutTimeFinishesInTheFirstAdvanceWithTheFinalLook) {
         EXPECT_EQ(alien.position(), kPlace);
         EXPECT_EQ(alien.localScale(), kBaseScale);
         EXPECT_EQ(SpriteColor(alien), alien.GetComponent<Core::Alien>()->CurrentBaseColor);
-        Steps(GetParam().framesAfterCallback);
-        EXPECT_EQ(engine.runningSequenceCount(), 0u) << "time " << time;
+        SCOPED_TRACE("time " + std::to_string(time));
+        ExpectLeftAlone(alien);
     }
 }
 
@@ -101,9 +117,7 @@ TEST_P(EachEffect, CallsBackExactlyOnceWhenTheAlienHasAppeared) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(alien.position(), kPlace);
     EXPECT_EQ(alien.localScale(), kBaseScale);
-    Steps(40);
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(engine.runningSequenceCount(), 0u);
+    ExpectLeftAlone(alien);
 }
 
 TEST_P(EachEffect, AnAlienDestroyedWhileItAppearsIsReportedOnceAndLeftAlone) {
@@ -116,7 +130,6 @@ TEST_P(EachEffect, AnAlienDestroyedWhileItAppearsIsReportedOnceAndLeftAlone) {
     EXPECT_EQ(calls, 1);
     Steps(40);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(engine.runningSequenceCount(), 0u);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
     EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }

@@ -220,9 +220,12 @@ TEST_P(EachStrategy, AStrategyRemovedMidWaveEndsItsSequenceQuietly) {
     Emerge(Strategy(), Grid(1, 4), 4.0f / 16);
     Steps(2);
     engine.Destroy(strategies);
+    Steps(1);
+    const std::size_t handedOut = recorder.calls.size();
+    ASSERT_LT(handedOut, 4u);
     Steps(40);
+    EXPECT_EQ(recorder.calls.size(), handedOut);
     EXPECT_EQ(wavesDone, 0);
-    EXPECT_EQ(engine.runningSequenceCount(), 0u);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
     EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// The identifiers the game-services platform issued for this game.
+// The identifiers the game-services platform issued for this game: the settings the score
+// keeper and the achievements send with their requests.
 namespace GPGSIds {
 
 inline constexpr char leaderboard_leaderboard[] = "LastLineLbd0000001";
@@ -12,3 +13,8 @@ inline constexpr char achievement_unyielding[] = "LastLineAch0000005";
 inline constexpr char achievement_completionist[] = "LastLineAch0000006";
 
 }  // namespace GPGSIds
+
+// The folder's name reaches them too.
+namespace Services {
+namespace GPGSIds = ::GPGSIds;
+}  // namespace Services

@@ -1,0 +1,39 @@
+#include "game/Services/ScoreFactsRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "engine/platform/local/LocalGameServices.h"
+#include "engine/platform/local/SavedData.h"
+#include "game/Event/Records.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class ScoreFactsRecorderTest : public testing_support::EngineFixture {
+protected:
+    engine::LocalGameServices& services =
+        engine.AddSystem(std::make_unique<engine::LocalGameServices>(
+            engine::SavedData::Open(engine::SavedData::kInMemory),
+            engine::ServiceCatalog{{}, {{"board", "Board"}}}));
+};
+
+TEST_F(ScoreFactsRecorderTest, TheScoreOfAGameKeepsItsSeedWavesAndLength) {
+    engine::Random::SetGlobalSeed(99);
+    Seconds(2);
+    engine::SceneObject& host = Create("ScoreFacts");
+    auto& recorder = host.AddComponent<Services::ScoreFactsRecorder>();
+    for (int wave = 0; wave < 3; ++wave) {
+        recorder.OnSpawnStart(Event::RecordNow(host));
+    }
+    Seconds(5);
+    recorder.OnGameOver(Event::RecordNow(host));
+    services.ReportScore(700, "board");
+
+    auto entry = services.Leaderboards().at(0).top.at(0);
+    EXPECT_EQ(entry.details.seed, 99u);
+    EXPECT_EQ(entry.details.wavesReached, 3);
+    EXPECT_NEAR(entry.details.gameSeconds.value_or(0), 5.0, 0.05);
+}
+
+}  // namespace

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/MenuPilot.h"
 #include "app/SavedDataPath.h"
+#include "content/AdSettings.h"
 #include "content/Scenes.h"
 #include "content/ServiceCatalog.h"
 #include "content/WaveFile.h"
@@ -19,7 +21,12 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AudioDevice.h"
+#include "engine/platform/headless/HeadlessInput.h"
+#include "engine/platform/local/LocalAds.h"
+#include "engine/platform/local/LocalFrameTelemetry.h"
+#include "engine/platform/local/LocalGameServices.h"
 #include "engine/platform/local/LocalPreferences.h"
+#include "engine/platform/local/OfflineGameServices.h"
 #include "engine/platform/local/ServiceListing.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -68,8 +75,9 @@ int Game::Run() {
     OpenServiceViews();
     Loop();
     engine_.Shutdown();
-    if (options_.summary) {
-        PrintSummary();
+    // Whole games have told their summaries as they ended.
+    if (options_.summary && !options_.games) {
+        PrintSummary(std::nullopt);
     }
     return 0;
 }
@@ -88,8 +96,20 @@ bool Game::AddSystems() {
                          e.what());
             return false;
         }
+        engine_.AddSystem(std::make_unique<engine::LocalFrameTelemetry>(savedData_));
+    } else {
+        engine_.AddSystem(std::make_unique<engine::HeadlessInput>());
+        engine_.AddSystem(std::make_unique<engine::LocalFrameTelemetry>(savedData_));
     }
     AddSavedDataSystems();
+    ads_ = &engine_.AddSystem(std::make_unique<engine::LocalAds>(content::GameHouseAd()));
+    if (options_.games) {
+        engine_.AddSystem(std::make_unique<MenuPilot>(*options_.games, *ads_, [this](int game) {
+            if (options_.summary) {
+                PrintSummary(game);
+            }
+        }));
+    }
     engine_.AddSystem(std::make_unique<engine::PhysicsWorld>());
     engine_.AddSystem(engine::AudioDevice::Create(options_.headless ? engine::AudioBackend::Silent
                                                                     : engine::AudioBackend::Sdl));
@@ -104,11 +124,19 @@ bool Game::AddSystems() {
 // After the window, so that the services' views see the frame's input before the game.
 void Game::AddSavedDataSystems() {
     engine_.AddSystem(std::make_unique<engine::LocalPreferences>(savedData_));
-    auto services =
-        std::make_unique<engine::LocalGameServices>(savedData_, content::GameServiceCatalog());
-    services_ = services.get();
+    std::unique_ptr<engine::GameServices> services;
+    if (options_.servicesOffline) {
+        auto offline = std::make_unique<engine::OfflineGameServices>();
+        answersPending_ = [o = offline.get()] { return o->answersPending(); };
+        services = std::move(offline);
+    } else {
+        auto local =
+            std::make_unique<engine::LocalGameServices>(savedData_, content::GameServiceCatalog());
+        answersPending_ = [l = local.get()] { return l->answersPending(); };
+        services = std::move(local);
+    }
     // The summary tells what the game sent to the achievements.
-    engine_.AddSystem(
+    services_ = &engine_.AddSystem(
         std::make_unique<Diagnostics::CountingGameServices>(std::move(services), counts_));
 }
 
@@ -177,7 +205,7 @@ bool Game::Finished() {
     if (!engine_.quitRequested()) {
         return false;
     }
-    return !services_->answersPending() || framesAfterQuit_++ >= kFramesToAnswer;
+    return !answersPending_() || framesAfterQuit_++ >= kFramesToAnswer;
 }
 
 bool Game::LengthReached() const {
@@ -209,22 +237,26 @@ std::string JsonList(const std::vector<std::string>& items) {
 
 }  // namespace
 
-void Game::PrintSummary() const {
+// Of one whole game, numbered from 1, or of the whole run.
+void Game::PrintSummary(std::optional<int> game) const {
     const Diagnostics::RunCounts& c = *counts_;
+    std::string number = game ? fmt::format(R"("game":{},)", *game) : "";
+    double gameSeconds = game ? c.gameSeconds : engine::Time::timeAsDouble();
     std::printf(
         "%s\n",
-        fmt::format(R"({{"seed":{},"frames":{},"gameSeconds":{:.3f},"wavesSpawned":{},)"
+        fmt::format(R"({{{}"seed":{},"frames":{},"gameSeconds":{:.3f},"wavesSpawned":{},)"
                     R"("aliensKilled":{},"shotsFired":{},"enemyShotsFired":{},"shipHits":{},)"
                     R"("shipHealth":{},"score":{},"skillEvents":{},)"
                     R"("achievementIncrements":{},"achievementUnlocks":{},)"
                     R"("gameOver":{},"gameOverCause":"{}","errors":{}}})",
-                    options_.seed ? std::to_string(*options_.seed) : "null",
-                    engine::Time::frameCount(), engine::Time::timeAsDouble(), c.wavesSpawned,
-                    c.aliensKilled, c.shotsFired, c.enemyShotsFired, c.shipHits, c.shipHealth,
-                    c.score, JsonObject(c.skillEvents), JsonObject(c.achievementIncrements),
+                    number, options_.seed ? std::to_string(*options_.seed) : "null",
+                    engine::Time::frameCount(), gameSeconds, c.wavesSpawned, c.aliensKilled,
+                    c.shotsFired, c.enemyShotsFired, c.shipHits, c.shipHealth, c.score,
+                    JsonObject(c.skillEvents), JsonObject(c.achievementIncrements),
                     JsonList(c.achievementUnlocks), c.gameOver ? "true" : "false", c.gameOverCause,
                     engine::Log::ErrorCount())
             .c_str());
+    std::fflush(stdout);
 }
 
 }  // namespace app

@@ -59,7 +59,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--log", options.logFile, "Also write the log to this file");
     cli.add_flag("--summary", options.summary, "Print a JSON line of what happened at quit");
     cli.add_flag("--until-game-over", options.untilGameOver, "Quit when the game is over");
-    cli.add_flag("--autopilot", options.autopilot, "Let the computer fly the ship");
+    auto* autopilot =
+        cli.add_flag("--autopilot", options.autopilot, "Let the computer fly the ship");
+    int games = 0;
+    auto* gamesOption =
+        cli.add_option("--games", games, "Play this many whole games through the menu and quit")
+            ->check(CLI::PositiveNumber)
+            ->needs(autopilot);
+    std::string services = "local";
+    cli.add_option("--services", services, "The game services: local, or offline (sign-in fails)")
+        ->check(CLI::IsMember({"local", "offline"}));
     cli.add_option("--screenshot-at", options.screenshotAt,
                    "Take a screenshot at these seconds of the run");
     cli.add_option("--screenshot-prefix", options.screenshotPrefix,
@@ -91,6 +100,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     if (*seedOption) {
         options.seed = seed;
     }
+    if (*gamesOption) {
+        options.games = games;
+    }
+    options.servicesOffline = services == "offline";
     if (*framesOption) {
         options.frames = frames;
     }

@@ -2,11 +2,11 @@
 
 #include "content/Bindings.h"
 #include "content/GameAssets.h"
+#include "content/InGameScreenBuilder.h"
 #include "content/Listen.h"
 #include "content/ScoreFactsBuilder.h"
 #include "content/ShipBuilder.h"
 #include "content/SkillshotBuilder.h"
-#include "content/StatusDisplayBuilder.h"
 #include "content/Templates.h"
 #include "content/Tuning.h"
 #include "content/WaveFile.h"
@@ -15,7 +15,9 @@
 #include "game/Core/AlienController.h"
 #include "game/Core/AutopilotController.h"
 #include "game/Core/ClassicSpawner.h"
+#include "game/Core/GameController.h"
 #include "game/Core/GameOverController.h"
+#include "game/Core/SettingsReader.h"
 #include "game/Diagnostics/RunSummary.h"
 #include "game/Event/SkillshotEventListener.h"
 #include "game/Manager/AlienSpawnManager.h"
@@ -125,6 +127,8 @@ void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options, Core
     const GameAssets& assets = GameAssets::Get();
     SceneObject& host = scene.CreateObject("RunSummary");
     auto& summary = host.AddComponent<Diagnostics::RunSummary>();
+    // Every game is counted afresh.
+    *options.counts = Diagnostics::RunCounts{};
     summary.Counts = options.counts;
     summary.QuitOnGameOver = options.quitOnGameOver;
     summary.ScoreHolder = &score;
@@ -155,6 +159,9 @@ std::shared_ptr<Core::MovementController> ShipController(engine::Scene& scene, b
 
 void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     GameAssets::Get().UseIn(scene);
+    SceneObject& flow = scene.CreateObject("GameController");
+    flow.AddComponent<Core::GameController>();
+    flow.AddComponent<Core::SettingsReader>(GameAssets::Get().gameSettings);
     BuildPlayArea(scene);
     SceneObject& formation = BuildFormation(scene);
     BuildWaves(scene, formation);
@@ -165,7 +172,7 @@ void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     }
     BuildGameOver(scene);
     Core::IntValue& score = BuildSkillsAndScore(scene, ship);
-    BuildStatusDisplay(scene, score);
+    BuildInGameScreen(scene, score);
     BuildScoreFacts(scene);
     if (options.counts) {
         BuildRunSummary(scene, options, score);

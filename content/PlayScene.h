@@ -10,12 +10,13 @@ namespace content {
 struct PlaySceneOptions {
     // The computer flies the ship instead of the player.
     bool autopilot = false;
-    // Where the run's summary counts go; none when unset.
+    // Where each game's summary counts go, afresh for every game; none when unset.
     std::shared_ptr<Diagnostics::RunCounts> counts;
     bool quitOnGameOver = false;
 };
 
-// Scene 2: the formation and its waves, the ship, the play area and the invasion line.
+// Scene 2: the formation and its waves, the ship, the play area, the invasion line and the
+// in-game screen.
 void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options);
 
 }  // namespace content

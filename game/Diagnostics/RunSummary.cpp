@@ -2,12 +2,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Required.h"
+#include "engine/core/Time.h"
 #include "game/Core/AlienShootingController.h"
 #include "game/Core/HealthComponent.h"
 #include "game/Core/Projectile.h"
 #include "game/Skillshot/SkillEvent.h"
 
 namespace Diagnostics {
+
+void RunSummary::OnCreate() {
+    startedAt = engine::Time::timeAsDouble();
+}
 
 void RunSummary::OnSpawnStarted(const Event::GameEventArgsPtr&) {
     ++Counts->wavesSpawned;
@@ -51,6 +56,7 @@ void RunSummary::OnGameOver(const Event::GameEventArgsPtr&) {
     if (!Counts->gameOver) {
         Counts->gameOver = true;
         Counts->gameOverCause = shipDied ? "ship" : "invasion";
+        Counts->gameSeconds = engine::Time::timeAsDouble() - startedAt;
     }
     if (QuitOnGameOver) {
         engine::Engine::Get().Quit();

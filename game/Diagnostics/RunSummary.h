@@ -11,8 +11,8 @@
 
 namespace Diagnostics {
 
-// Counts what the channels announce during a run, for the summary printed at quit, and can end
-// the run at the first game over.
+// Counts what the channels announce during a game, for the summaries, and can end the run at
+// the first game over.
 class RunSummary : public engine::Component {
 public:
     std::shared_ptr<RunCounts> Counts;
@@ -32,8 +32,12 @@ public:
     // Reads the score from its holder.
     void OnScoreChanged(const Event::GameEventArgsPtr& args);
 
+protected:
+    void OnCreate() override;
+
 private:
     bool shipDied = false;
+    double startedAt = 0;
 };
 
 }  // namespace Diagnostics

@@ -15,7 +15,8 @@ using testing_support::JsonNumber;
 using testing_support::JsonWord;
 using testing_support::RunProgram;
 
-const char* kTwoMinutesOfAutopilot = "--headless --seed 11 --autopilot --seconds 120 --summary";
+const char* kTwoMinutesOfAutopilot =
+    "--headless --scene 2 --seed 11 --autopilot --seconds 120 --summary";
 
 TEST(Program, TwoMinutesOfAutopilotPlayAGame) {
     auto run = RunProgram(kTwoMinutesOfAutopilot);
@@ -38,7 +39,8 @@ TEST(Program, TheSameSeedPlaysTheSameGame) {
 }
 
 TEST(Program, AStillShipLosesToTheInvasionAndCanStopThere) {
-    auto run = RunProgram("--headless --seed 5 --seconds 900 --summary --until-game-over");
+    auto run =
+        RunProgram("--headless --scene 2 --seed 5 --seconds 900 --summary --until-game-over");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(JsonWord(run.out, "gameOver"), "true");
     EXPECT_LT(JsonNumber(run.out, "gameSeconds").value_or(900), 899);
@@ -89,7 +91,7 @@ TEST(Program, AWindowShowsTheShipAndTheAliens) {
     auto prefix = std::filesystem::temp_directory_path() /
                   ("lastline-shot-" + std::to_string(::getpid()) + "-");
     auto run = RunProgram(
-        "--seed 3 --autopilot --seconds 5 --window 1280x720 --screenshot-at 4 "
+        "--scene 2 --seed 3 --autopilot --seconds 5 --window 1280x720 --screenshot-at 4 "
         "--screenshot-prefix " +
             prefix.string(),
         "SDL_AUDIODRIVER=dummy");

@@ -136,7 +136,7 @@ TEST_P(ServiceViewWindowTest, TheViewIsDrawnOverThePlayScene) {
     }
     std::string prefix = folder.File("shot-");
     auto run = RunProgram(std::string("--") + GetParam() +
-                              " --seconds 1.5 --window 1280x720 --screenshot-at 1 "
+                              " --scene 2 --seconds 1.5 --window 1280x720 --screenshot-at 1 "
                               "--screenshot-prefix " +
                               prefix + DataDir(),
                           "SDL_AUDIODRIVER=dummy");

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// What our own ads say: the game's name, a line about it, and a picture of it (a texture name;
+// none when empty).
+struct HouseAd {
+    std::string title = "HOUSE AD";
+    std::string line;
+    std::string picture;
+};
+
+}  // namespace engine

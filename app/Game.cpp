@@ -22,12 +22,14 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/headless/HeadlessInput.h"
+#include "engine/platform/headless/SilentAudioDevice.h"
 #include "engine/platform/local/LocalAds.h"
 #include "engine/platform/local/LocalFrameTelemetry.h"
 #include "engine/platform/local/LocalGameServices.h"
 #include "engine/platform/local/LocalPreferences.h"
 #include "engine/platform/local/OfflineGameServices.h"
 #include "engine/platform/local/ServiceListing.h"
+#include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/ScreenCapture.h"
@@ -111,8 +113,11 @@ bool Game::AddSystems() {
         }));
     }
     engine_.AddSystem(std::make_unique<engine::PhysicsWorld>());
-    engine_.AddSystem(engine::AudioDevice::Create(options_.headless ? engine::AudioBackend::Silent
-                                                                    : engine::AudioBackend::Sdl));
+    if (options_.headless) {
+        engine_.AddSystem(engine::SilentAudioDevice::ForHeadlessRun());
+    } else {
+        engine_.AddSystem(engine::SdlAudioDevice::OpenOrSilence());
+    }
     if (window != nullptr) {
         engine::SdlRendererOptions look;
         look.spriteFolder = content::AssetPath("sprites");

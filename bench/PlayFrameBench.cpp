@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/AudioDevice.h"
+#include "engine/platform/headless/SilentAudioDevice.h"
 #include "game/Core/Alien.h"
 
 namespace {
@@ -38,7 +38,7 @@ void PlaySceneFrame(benchmark::State& state) {
     engine::Random::SetGlobalSeed(1);
     engine::Engine engine;
     engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
-    engine.AddSystem(engine::AudioDevice::Create(engine::AudioBackend::Silent));
+    engine.AddSystem(engine::SilentAudioDevice::ForHeadlessRun());
     content::RegisterScenes(engine, {});
     StartWave(engine);
     for (auto _ : state) {

@@ -12,7 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/AudioDevice.h"
+#include "engine/platform/headless/SilentAudioDevice.h"
 #include "game/Core/Alien.h"
 #include "game/Manager/SkillshotManager.h"
 
@@ -32,7 +32,7 @@ struct Play {
         engine::Log::SetQuiet(true);
         engine::Random::SetGlobalSeed(1);
         engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
-        engine.AddSystem(engine::AudioDevice::Create(engine::AudioBackend::Silent));
+        engine.AddSystem(engine::SilentAudioDevice::ForHeadlessRun());
         content::RegisterScenes(engine, {});
         engine.LoadSceneNow(content::kPlayScene);
         for (int i = 0; i < 240; ++i) {

@@ -134,8 +134,4 @@ int Log::ErrorCount() {
     return State().errors;
 }
 
-void Log::ResetCounts() {
-    State().errors = 0;
-}
-
 }  // namespace engine

@@ -30,8 +30,8 @@ public:
     // Keeps lines off standard error (listeners and the file still get them).
     static void SetQuiet(bool quiet);
 
+    // Errors and exceptions logged since the program began.
     static int ErrorCount();
-    static void ResetCounts();
 };
 
 }  // namespace engine

@@ -1,18 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/EngineSystem.h"
 #include "engine/platform/AudioVoice.h"
 
 namespace engine {
 
 class AudioClip;
-
-enum class AudioBackend {
-    Sdl,     // SDL_mixer; without a usable device it falls back to silence
-    Silent,  // headless runs
-};
 
 // Where sounds go. The app adds one to the engine as a system; components reach it through
 // Current(). Only one music voice plays at a time: a new one ends the previous.
@@ -29,8 +22,6 @@ public:
     // Nothing is heard (no device, or a headless run).
     virtual bool silent() const = 0;
 
-    // A device of that kind; the silent one says once in the log why nothing will be heard.
-    static std::unique_ptr<AudioDevice> Create(AudioBackend backend);
     // The current engine's device; a quiet silent one when there is no engine or it has none.
     static AudioDevice& Current();
 };

@@ -76,15 +76,7 @@ bool AlienShootingController::CheckRay(engine::Vec2 direction) {
     return true;
 }
 
-void AlienShootingController::ResetSharedStateForTests(std::function<double()> draw) {
-    lastAlienShot = 0;
-    scriptedDraw = std::move(draw);
-}
-
 double AlienShootingController::Draw() {
-    if (scriptedDraw) {
-        return scriptedDraw();
-    }
     if (!_rnd) {
         _rnd = std::make_unique<engine::RandomGenerator>();
     }

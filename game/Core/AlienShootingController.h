@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/Random.h"
@@ -25,23 +24,17 @@ public:
     void OnSpawnDone();
     // True when no alien and no meteor lies on any of the three downward rays.
     bool CanShoot();
-    // Virtual so that tests can count and script the rays.
-    virtual bool CheckRay(engine::Vec2 direction);
-
-    // The class-wide state lives as long as the program. Tests start each case as a fresh
-    // program would (no alien has fired yet) and may script the draws; an empty function goes
-    // back to the shared generator.
-    static void ResetSharedStateForTests(std::function<double()> scriptedDraw = {});
-    static float LastAlienShot() { return lastAlienShot; }
+    // True when no alien and no meteor lies on the ray from the gun in `direction`.
+    bool CheckRay(engine::Vec2 direction);
 
 private:
     static double Draw();
 
     float lastAttempt = 0;
 
+    // Shared by every alien of every wave for as long as the program runs.
     static inline float lastAlienShot = 0;
     static inline std::unique_ptr<engine::RandomGenerator> _rnd;
-    static inline std::function<double()> scriptedDraw;
 };
 
 }  // namespace Core

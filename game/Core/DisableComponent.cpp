@@ -5,11 +5,6 @@
 
 namespace Core {
 
-namespace {
-// Sums of frame steps carry rounding errors; a switch-off due within this margin is over.
-constexpr double kTimeEpsilon = 1e-9;
-}  // namespace
-
 void DisableComponent::Disable() {
     StartSequence(SwitchOff());
 }
@@ -28,7 +23,9 @@ engine::Sequence DisableComponent::SwitchOff() {
     double start = engine::Time::timeAsDouble();
     engine::Required(ToDisable, "ToDisable").SetEnabled(false);
     // The duration is read at every test, so that a shorter reload applies to one under way.
-    while (engine::Time::timeAsDouble() - start < TimeToDisable - kTimeEpsilon) {
+    // Sums of frame steps carry rounding errors: a switch-off due within the engine's margin for
+    // due times is over, as a wait of the same length would be.
+    while (engine::Time::timeAsDouble() - start < TimeToDisable - engine::Time::kDueTolerance) {
         co_await engine::NextFrame{};
     }
     engine::Required(ToDisable, "ToDisable").SetEnabled(true);

@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AudioDevice.h"
+#include "engine/platform/headless/SilentAudioDevice.h"
 #include "engine/render/Sprite.h"
 #include "game/Core/Alien.h"
 #include "game/Core/AlienController.h"
@@ -28,6 +29,7 @@
 #include "game/Core/SpaceShipMovementComponent.h"
 #include "game/Core/WeaponComponent.h"
 #include "game/Event/Records.h"
+#include "support/CaseName.h"
 #include "support/CombatRecorder.h"
 #include "support/EngineFixture.h"
 
@@ -43,7 +45,7 @@ class PlaySceneWiring : public testing_support::EngineFixture {
 protected:
     PlaySceneWiring() {
         engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
-        engine.AddSystem(engine::AudioDevice::Create(engine::AudioBackend::Silent));
+        engine.AddSystem(engine::SilentAudioDevice::ForHeadlessRun());
         content::RegisterScenes(engine, {});
         engine.LoadSceneNow(content::kPlayScene);
     }
@@ -75,9 +77,7 @@ protected:
     // of fire, so that only the test's shot reaches it.
     SceneObject& AlienOutOfTheShipsFire() {
         Recorder spawnDone{assets.spawnDone};
-        for (int i = 0; i < 1000 && spawnDone.records.empty(); ++i) {
-            Frames(1);
-        }
+        RunUntil([&] { return !spawnDone.records.empty(); }, 20, "the first wave's spawn done");
         std::vector<Core::Alien*> aliens =
             Named("Formation").GetComponentsInChildren<Core::Alien>(false);
         if (spawnDone.records.empty() || aliens.empty()) {
@@ -141,10 +141,10 @@ TEST_F(PlaySceneWiring, EveryShotOfTheShipSwitchesItsWeaponOffForTheReload) {
     EXPECT_EQ(fired.records[0]->sender.tryGet(), &Weapon());
     EXPECT_FALSE(weapon->enabled());
 
-    Seconds(2);
+    RunFor(2);
     ASSERT_GE(shotTimes.size(), 4u);
     for (std::size_t i = 1; i < shotTimes.size(); ++i) {
-        EXPECT_GE(shotTimes[i] - shotTimes[i - 1], content::tuning::kReloadSeconds - 1e-6)
+        EXPECT_GE(shotTimes[i] - shotTimes[i - 1], content::tuning::kReloadSeconds - kTimeTolerance)
             << "shot " << i;
     }
 }
@@ -221,17 +221,18 @@ TEST_F(PlaySceneWiring, PlayerShotKillsAnAlienWhichLeavesAnExplosionAndIsDestroy
 
 TEST_F(PlaySceneWiring, TheAliensOfAWaveChangeTheirPictureTogether) {
     AlienOutOfTheShipsFire();
-    // Looked up afresh each time: the ship's fire may take aliens away meanwhile.
+    // Looked up afresh each time: the ship's fire may take aliens away meanwhile, and leave
+    // explosions of one picture in the formation.
     auto framesShown = [&] {
         std::set<int> frames;
-        for (auto* sprite : Named("Formation").GetComponentsInChildren<engine::Sprite>(false)) {
-            frames.insert(sprite->frame);
+        for (auto* alien : Named("Formation").GetComponentsInChildren<Core::Alien>(false)) {
+            frames.insert(alien->sceneObject().GetComponent<engine::Sprite>()->frame);
         }
         return frames;
     };
     std::set<int> before = framesShown();
     ASSERT_EQ(before.size(), 1u);
-    Seconds(content::tuning::kAlienSecondsPerFrame);
+    RunFor(content::tuning::kAlienSecondsPerFrame);
     std::set<int> after = framesShown();
     ASSERT_EQ(after.size(), 1u);
     EXPECT_NE(*after.begin(), *before.begin());
@@ -260,6 +261,6 @@ TEST_P(InvasionLine, FormationsMovedDownChannelReachesTheGameOverTrigger) {
 INSTANTIATE_TEST_SUITE_P(Cases, InvasionLine,
                          ::testing::Values(LineCase{"Above", -0.5f, 0}, LineCase{"OnIt", 0, 0},
                                            LineCase{"Below", 0.5f, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/AudioDevice.h"
+#include "engine/platform/headless/SilentAudioDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Alien.h"
@@ -53,7 +53,7 @@ protected:
     SkillWiring()
         : services(engine.AddSystem(std::make_unique<services_test::RecordingGameServices>())) {
         engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
-        engine.AddSystem(engine::AudioDevice::Create(engine::AudioBackend::Silent));
+        engine.AddSystem(engine::SilentAudioDevice::ForHeadlessRun());
         Skillshot::SkillshotDancingWithBullets::ResetSharedStateForTests();
         content::RegisterScenes(engine, {});
         engine.LoadSceneNow(content::kPlayScene);
@@ -174,7 +174,7 @@ TEST_F(SkillWiring, AShotDownEnemyShotIsOneBallisticDefense) {
 TEST_F(SkillWiring, AnEnemyShotFallingPastTheShipIsANearMiss) {
     engine::Vec3 ship = Named("SpaceShip").position();
     ShootAt(templates.enemyProjectile, ship + engine::Vec3{0.8f, 1.5f, 0});
-    Seconds(1);
+    RunFor(1);
     EXPECT_EQ(Labels(), std::vector<std::string>{"Near miss!"});
 }
 

@@ -1,28 +1,55 @@
 #include "support/EngineFixture.h"
 
-#include <algorithm>
-
 namespace testing_support {
 
-LogCapture::LogCapture() {
-    handle_ = engine::Log::AddListener(
-        [this](const std::string& text, const std::string&, engine::LogKind kind) {
-            lines_.push_back({text, kind});
-        });
+namespace {
+
+double Now() {
+    return engine::Time::timeAsDouble();
 }
 
-LogCapture::~LogCapture() {
-    engine::Log::RemoveListener(handle_);
+}  // namespace
+
+void EngineFixture::RunFor(double seconds, const std::function<void()>& afterEachFrame,
+                           std::source_location where) {
+    const double end = Now() + seconds - kTimeTolerance;
+    while (Now() < end) {
+        if (!TimedFrame(where)) {
+            return;
+        }
+        if (afterEachFrame) {
+            afterEachFrame();
+        }
+    }
 }
 
-int LogCapture::count(engine::LogKind kind) const {
-    return static_cast<int>(
-        std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.kind == kind; }));
+bool EngineFixture::RunUntil(const std::function<bool()>& condition, double timeout,
+                             std::string_view what, std::source_location where) {
+    const double start = Now();
+    while (!condition()) {
+        if (Now() - start >= timeout - kTimeTolerance) {
+            ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+                << "RunUntil: " << what << " did not hold within " << timeout
+                << " s of game time (from " << start << " s to " << Now() << " s)";
+            return false;
+        }
+        if (!TimedFrame(where)) {
+            return false;
+        }
+    }
+    return true;
 }
 
-bool LogCapture::contains(const std::string& text) const {
-    return std::any_of(lines_.begin(), lines_.end(),
-                       [&](const Line& l) { return l.text.find(text) != std::string::npos; });
+bool EngineFixture::TimedFrame(const std::source_location& where) {
+    const double before = Now();
+    Frames(1);
+    if (Now() > before) {
+        return true;
+    }
+    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+        << "game time stands still (time scale " << engine::Time::timeScale()
+        << "): RunFor and RunUntil count game time; count frames with Frames(n) instead";
+    return false;
 }
 
 }  // namespace testing_support

@@ -13,6 +13,10 @@ SilentAudioDevice::SilentAudioDevice(const std::string& reason) {
     }
 }
 
+std::unique_ptr<SilentAudioDevice> SilentAudioDevice::ForHeadlessRun() {
+    return std::make_unique<SilentAudioDevice>("headless run");
+}
+
 AudioVoice SilentAudioDevice::Play(const AudioClip& clip, const AudioPlayback& playback) {
     AudioVoice voice{AudioVoice::kMusicChannel, nextSerial_++};
     if (playback.music) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -15,6 +16,8 @@ class SilentAudioDevice : public AudioDevice {
 public:
     // A non-empty reason is logged once: "no audio device (reason); the game runs silently".
     explicit SilentAudioDevice(const std::string& reason);
+    // The device of a run with no window, which says so once.
+    static std::unique_ptr<SilentAudioDevice> ForHeadlessRun();
 
     AudioVoice Play(const AudioClip& clip, const AudioPlayback& playback) override;
     bool IsPlaying(AudioVoice voice) const override;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AudioClip.h"
+#include "engine/platform/headless/SilentAudioDevice.h"
 
 namespace engine {
 
@@ -58,6 +59,14 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const std::vector<std::stri
         return device;
     }
     return nullptr;
+}
+
+std::unique_ptr<AudioDevice> SdlAudioDevice::OpenOrSilence() {
+    std::string error;
+    if (auto device = Open(kDrivers, error)) {
+        return device;
+    }
+    return std::make_unique<SilentAudioDevice>(error);
 }
 
 SdlAudioDevice::SdlAudioDevice(std::string driver)

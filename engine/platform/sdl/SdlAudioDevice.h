@@ -23,6 +23,9 @@ public:
     // Opens with the first driver that works; otherwise nothing, and `error` says why.
     static std::unique_ptr<SdlAudioDevice> Open(const std::vector<std::string>& drivers,
                                                 std::string& error);
+    // The device a windowed game plays on: SDL's on the first of kDrivers that works, otherwise
+    // a silent one that says once in the log why nothing will be heard.
+    static std::unique_ptr<AudioDevice> OpenOrSilence();
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
     ~SdlAudioDevice() override;

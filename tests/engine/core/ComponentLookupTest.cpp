@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Recorder.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -55,6 +56,7 @@ TEST_F(ComponentLookupTest, GetComponentFindsTheFirstOfTheTypeOrNothing) {
 }
 
 struct LookupCase {
+    const char* name;
     bool includeInactive;
     std::vector<std::string> recorders;
     std::vector<std::string> specials;
@@ -72,10 +74,13 @@ TEST_P(ComponentsInChildrenTest, FindsInHierarchyOrderSkippingInactiveSubtreesUn
     EXPECT_EQ(first != nullptr ? first->label() : "", c.specials.empty() ? "" : c.specials[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ComponentsInChildrenTest,
-    ::testing::Values(LookupCase{true, {"root", "c1", "g1a", "g1b", "c2"}, {"c1", "g1b"}},
-                      LookupCase{false, {"root", "c2"}, {}}));
+INSTANTIATE_TEST_SUITE_P(Cases, ComponentsInChildrenTest,
+                         ::testing::Values(LookupCase{"IncludingInactive",
+                                                      true,
+                                                      {"root", "c1", "g1a", "g1b", "c2"},
+                                                      {"c1", "g1b"}},
+                                           LookupCase{"ActiveOnly", false, {"root", "c2"}, {}}),
+                         testing_support::CaseName());
 
 TEST_F(ComponentLookupTest, ActiveTreeIsFoundWholeInHierarchyOrder) {
     EXPECT_EQ(LabelsOf(root.GetComponentsInChildren<Recorder>()),

@@ -140,7 +140,7 @@ TEST_F(DelayedCallOrderTest, ManyCallsRunInTheOrderOfTheirTimesAcrossFrames) {
             expected.push_back(std::to_string(i));
         }
     }
-    Seconds(1.0f);
+    RunFor(1.0);
     EXPECT_EQ(calls, expected);
 }
 

@@ -3,6 +3,7 @@
 #include "Recorder.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -96,6 +97,7 @@ TEST_F(DestroyTest, ObjectCreatedUnderAGoingParentGoesWithIt) {
 }
 
 struct DelayedDestroyCase {
+    const char* name;
     float delay;
     float timeScale;
     int frames;
@@ -115,13 +117,15 @@ TEST_P(DelayedDestroyTest, GoesAfterItsDelayOfGameTime) {
     EXPECT_EQ(ref.exists(), c.exists);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DelayedDestroyTest,
-                         ::testing::Values(DelayedDestroyCase{0.1f, 1, 4, true},
-                                           DelayedDestroyCase{0.1f, 1, 5, false},
-                                           DelayedDestroyCase{0.0f, 1, 1, false},
-                                           DelayedDestroyCase{0.1f, 0.5f, 9, true},
-                                           DelayedDestroyCase{0.1f, 0.5f, 10, false},
-                                           DelayedDestroyCase{0.1f, 0, 500, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DelayedDestroyTest,
+    ::testing::Values(DelayedDestroyCase{"KeptAFrameShortOfItsDelay", 0.1f, 1, 4, true},
+                      DelayedDestroyCase{"GoneInTheFrameItsDelayEnds", 0.1f, 1, 5, false},
+                      DelayedDestroyCase{"NoDelayGoesAtTheFirstFrame", 0.0f, 1, 1, false},
+                      DelayedDestroyCase{"SlowMotionKeepsItLonger", 0.1f, 0.5f, 9, true},
+                      DelayedDestroyCase{"SlowMotionGoneAtTwiceTheFrames", 0.1f, 0.5f, 10, false},
+                      DelayedDestroyCase{"FrozenTimeKeepsIt", 0.1f, 0, 500, true}),
+    testing_support::CaseName());
 
 TEST_F(DestroyTest, DelayedDestroyWaitsWhileTimeIsFrozenAndGoesWhenItRuns) {
     SceneObject& target = Create("target");
@@ -197,6 +201,7 @@ TEST_F(InvokeTest, CallOfALiveOwnerRunsEvenWhenTheOwnerIsDisabled) {
 }
 
 TEST_F(InvokeTest, ThrowingCallIsLoggedAndOthersStillRun) {
+    ExpectEscapedExceptions(1);
     engine.Invoke(0.02f, [] { throw std::runtime_error("timer broke"); });
     Call(0.02f, "after");
     Frames(1);

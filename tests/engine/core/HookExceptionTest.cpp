@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Recorder.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -32,16 +33,24 @@ private:
     Hook hook_;
 };
 
+struct ThrowCase {
+    const char* name;
+    Hook hook;
+    // Three frames: OnEnable and OnStart run once, Update every frame.
+    int escapes;
+};
+
 class HookExceptionTest : public core_test::RecordingFixture,
-                          public ::testing::WithParamInterface<Hook> {};
+                          public ::testing::WithParamInterface<ThrowCase> {};
 
 TEST_P(HookExceptionTest, EscapingExceptionIsLoggedNamingComponentAndObjectAndTheFrameGoesOn) {
+    ExpectEscapedExceptions(GetParam().escapes);
     engine::SceneObject& object = Create("faulty");
     object.AddComponent<Recorder>(journal, "before");
-    object.AddComponent<Thrower>(GetParam());
+    object.AddComponent<Thrower>(GetParam().hook);
     Create("other").AddComponent<Recorder>(journal, "after");
     Frames(3);
-    ASSERT_GE(log.count(engine::LogKind::Exception), 1);
+    ASSERT_FALSE(log.lines().empty());
     const std::string& line = log.lines().front().text;
     EXPECT_NE(line.find("hook broke"), std::string::npos);
     EXPECT_NE(line.find("Thrower"), std::string::npos);
@@ -51,21 +60,25 @@ TEST_P(HookExceptionTest, EscapingExceptionIsLoggedNamingComponentAndObjectAndTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Hooks, HookExceptionTest,
-                         ::testing::Values(Hook::OnEnable, Hook::OnStart, Hook::Update));
+                         ::testing::Values(ThrowCase{"OnEnable", Hook::OnEnable, 1},
+                                           ThrowCase{"OnStart", Hook::OnStart, 1},
+                                           ThrowCase{"Update", Hook::Update, 3}),
+                         testing_support::CaseName());
 
 TEST_F(HookExceptionTest, ExceptionIsLoggedOncePerThrow) {
+    ExpectEscapedExceptions(4);
     Create("faulty").AddComponent<Thrower>(Hook::Update);
     Frames(4);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 4);
 }
 
 TEST_F(HookExceptionTest, MissingReferenceUsedInAHookIsLogged) {
+    ExpectEscapedExceptions(1);
     Create("user").AddComponent<Recorder>(journal, "user").onUpdate = [](Recorder&) {
         engine::Ref<engine::SceneObject> unset;
         unset->name();
     };
     Frames(1);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 1);
+    EXPECT_TRUE(log.contains("Recorder on 'user'"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ private:
 };
 
 struct KindCase {
+    const char* name;
     void (*write)(std::string_view);
     LogKind kind;
     int errors;
@@ -46,7 +48,7 @@ class LogKindTest : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(LogKindTest, ListenersGetTextStackTraceAndKindAndErrorsAreCounted) {
     Log::SetQuiet(true);
-    Log::ResetCounts();
+    const int errorsBefore = Log::ErrorCount();
     Listener listener;
     GetParam().write("something happened");
     Log::SetQuiet(false);
@@ -54,14 +56,16 @@ TEST_P(LogKindTest, ListenersGetTextStackTraceAndKindAndErrorsAreCounted) {
     EXPECT_EQ(listener.heard[0].text, "something happened");
     EXPECT_FALSE(listener.heard[0].trace.empty());
     EXPECT_EQ(listener.heard[0].kind, GetParam().kind);
-    EXPECT_EQ(Log::ErrorCount(), GetParam().errors);
+    EXPECT_EQ(Log::ErrorCount() - errorsBefore, GetParam().errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LogKindTest,
-                         ::testing::Values(KindCase{&Log::Info, LogKind::Info, 0},
-                                           KindCase{&Log::Warning, LogKind::Warning, 0},
-                                           KindCase{&Log::Error, LogKind::Error, 1},
-                                           KindCase{&Log::Exception, LogKind::Exception, 1}));
+                         ::testing::Values(KindCase{"Info", &Log::Info, LogKind::Info, 0},
+                                           KindCase{"Warning", &Log::Warning, LogKind::Warning, 0},
+                                           KindCase{"Error", &Log::Error, LogKind::Error, 1},
+                                           KindCase{"Exception", &Log::Exception,
+                                                    LogKind::Exception, 1}),
+                         testing_support::CaseName());
 
 TEST(LogTest, RemovedListenerHearsNothingMore) {
     Log::SetQuiet(true);

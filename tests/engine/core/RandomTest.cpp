@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ using engine::RandomGenerator;
 constexpr int kDraws = 2000;
 
 struct IntRangeCase {
+    const char* name;
     int min;
     int max;
     std::set<int> values;
@@ -38,9 +40,11 @@ TEST_P(SharedIntRangeTest, PrivateGeneratorDrawsTheSameValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, SharedIntRangeTest,
-                         ::testing::Values(IntRangeCase{0, 3, {0, 1, 2}},
-                                           IntRangeCase{-2, 1, {-2, -1, 0}},
-                                           IntRangeCase{5, 6, {5}}, IntRangeCase{5, 5, {5}}));
+                         ::testing::Values(IntRangeCase{"FromZero", 0, 3, {0, 1, 2}},
+                                           IntRangeCase{"AcrossZero", -2, 1, {-2, -1, 0}},
+                                           IntRangeCase{"OneWide", 5, 6, {5}},
+                                           IntRangeCase{"EmptyGivesTheLowerBound", 5, 5, {5}}),
+                         testing_support::CaseName());
 
 TEST(RandomTest, FloatRangeStaysWithinBothBounds) {
     float low = 10;

@@ -74,13 +74,13 @@ TEST_F(ResponseListTest, HandlerBoundToNoComponentIsSkipped) {
 }
 
 TEST_F(ResponseListTest, ThrowingHandlerIsLoggedAndTheOthersStillRun) {
+    ExpectEscapedExceptions(1);
     ResponseList<int> list;
     list.Add(&MakeHandler("first"), &Handler::OnValue);
     list.Add(&MakeHandler("faulty"), &Handler::Fail);
     list.Add(&MakeHandler("last"), &Handler::OnValue);
     list.Invoke(9);
     EXPECT_EQ(calls, (std::vector<std::string>{"first:9", "last:9"}));
-    ASSERT_EQ(log.count(engine::LogKind::Exception), 1);
     EXPECT_TRUE(log.contains("handler broke"));
     EXPECT_TRUE(log.contains("faulty"));
 }

@@ -8,6 +8,7 @@
 #include "Recorder.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -116,6 +117,7 @@ TEST_F(SequenceTest, FirstAdvanceRunsAtOnceUpToTheFirstWait) {
 }
 
 struct GameWaitCase {
+    const char* name;
     float seconds;
     float timeScale;
     long resumedAtFrame;
@@ -135,10 +137,15 @@ TEST_P(GameWaitTest, EndsAtTheFirstFrameAtOrAfterItsGameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameWaitTest,
-                         ::testing::Values(GameWaitCase{0, 1, 1}, GameWaitCase{0.02f, 1, 1},
-                                           GameWaitCase{0.05f, 1, 3}, GameWaitCase{0.1f, 1, 5},
-                                           GameWaitCase{0.3f, 1, 15}, GameWaitCase{1, 1, 50},
-                                           GameWaitCase{0.1f, 0.5f, 10}, GameWaitCase{0.1f, 2, 3}));
+                         ::testing::Values(GameWaitCase{"NoWait", 0, 1, 1},
+                                           GameWaitCase{"OneFrame", 0.02f, 1, 1},
+                                           GameWaitCase{"BetweenFrames", 0.05f, 1, 3},
+                                           GameWaitCase{"FiveFrames", 0.1f, 1, 5},
+                                           GameWaitCase{"FifteenFrames", 0.3f, 1, 15},
+                                           GameWaitCase{"OneSecond", 1, 1, 50},
+                                           GameWaitCase{"SlowMotion", 0.1f, 0.5f, 10},
+                                           GameWaitCase{"DoubleSpeed", 0.1f, 2, 3}),
+                         testing_support::CaseName());
 
 TEST_F(SequenceTest, GameWaitIsFrozenWhileTimeScaleIsZero) {
     Sequencer& s = MakeSequencer();
@@ -185,7 +192,12 @@ TEST_F(SequenceTest, NextFrameAskedDuringUpdateResumesInTheFollowingFrame) {
 
 enum class StopBy { Handle, StopAll, Disable, Deactivate, ParentDeactivate, Destroy };
 
-class StopTest : public SequenceTest, public ::testing::WithParamInterface<StopBy> {};
+struct StopCase {
+    const char* name;
+    StopBy by;
+};
+
+class StopTest : public SequenceTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(StopTest, StoppedSequenceIsDestroyedAndNeverResumed) {
     SceneObject& parent = Create("parent");
@@ -194,7 +206,7 @@ TEST_P(StopTest, StoppedSequenceIsDestroyedAndNeverResumed) {
     auto gone = std::make_shared<bool>(false);
     SequenceHandle handle = s.StartSequence(s.Forever(gone));
     Frames(2);
-    switch (GetParam()) {
+    switch (GetParam().by) {
         case StopBy::Handle:
             s.StopSequence(handle);
             break;
@@ -216,7 +228,7 @@ TEST_P(StopTest, StoppedSequenceIsDestroyedAndNeverResumed) {
     }
     Frames(1);
     EXPECT_TRUE(*gone);
-    if (GetParam() != StopBy::Destroy) {
+    if (GetParam().by != StopBy::Destroy) {
         std::vector<long> stepsAtStop = s.steps;
         s.SetEnabled(true);
         object.SetActive(true);
@@ -227,9 +239,13 @@ TEST_P(StopTest, StoppedSequenceIsDestroyedAndNeverResumed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, StopTest,
-                         ::testing::Values(StopBy::Handle, StopBy::StopAll, StopBy::Disable,
-                                           StopBy::Deactivate, StopBy::ParentDeactivate,
-                                           StopBy::Destroy));
+                         ::testing::Values(StopCase{"ByHandle", StopBy::Handle},
+                                           StopCase{"AllOfTheComponent", StopBy::StopAll},
+                                           StopCase{"ComponentDisabled", StopBy::Disable},
+                                           StopCase{"ObjectDeactivated", StopBy::Deactivate},
+                                           StopCase{"ParentDeactivated", StopBy::ParentDeactivate},
+                                           StopCase{"ObjectDestroyed", StopBy::Destroy}),
+                         testing_support::CaseName());
 
 TEST_F(SequenceTest, StoppingByHandleLeavesOtherSequencesRunning) {
     Sequencer& s = MakeSequencer();
@@ -281,13 +297,14 @@ TEST_F(SequenceTest, SequenceMayStartAnotherOnItsOwnComponent) {
 }
 
 TEST_F(SequenceTest, ExceptionInAStepIsLoggedNamingComponentAndObjectAndTheFrameGoesOn) {
+    ExpectEscapedExceptions(1);
     Sequencer& s = MakeSequencer("thrower");
     Create("bystander").AddComponent<Recorder>(journal, "bystander");
     auto held = std::make_shared<int>(0);
     std::weak_ptr<int> heldBySequence = held;
     s.StartSequence(s.Throws(std::move(held)));
     Frames(3);
-    ASSERT_EQ(log.count(engine::LogKind::Exception), 1);
+    ASSERT_FALSE(log.lines().empty());
     const std::string& line = log.lines().back().text;
     EXPECT_NE(line.find("sequence broke"), std::string::npos);
     EXPECT_NE(line.find("Sequencer"), std::string::npos);

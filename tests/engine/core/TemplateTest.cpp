@@ -93,6 +93,7 @@ TEST_F(TemplateTest, CopyUnderInactiveParentWaitsForTheParent) {
 }
 
 TEST_F(TemplateTest, ThrowingBuilderIsLoggedAndStillGivesAnObject) {
+    ExpectEscapedExceptions(1);
     engine::Template broken("broken", [](SceneObject&) { throw std::runtime_error("bad data"); });
     SceneObject& copy = engine.Instantiate(broken, {1, 2, 0}, Quat::Identity());
     EXPECT_TRUE(log.contains("bad data"));

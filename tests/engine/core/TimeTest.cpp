@@ -1,9 +1,11 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Time.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 using engine::Time;
 
 struct DeltaCase {
+    const char* name;
     float realDelta;
     float timeScale;
     float expectedReal;
@@ -32,24 +35,66 @@ TEST_P(DeltaTest, GameDeltaIsTheCappedRealDeltaTimesTheScale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeltaTest,
-    ::testing::Values(DeltaCase{0.02f, 1, 0.02f, 0.02f}, DeltaCase{0.02f, 0.5f, 0.02f, 0.01f},
-                      DeltaCase{0.05f, 0, 0.05f, 0}, DeltaCase{1.0f, 1, 1.0f / 3, 1.0f / 3},
-                      DeltaCase{1.0f, 2, 1.0f / 3, 2.0f / 3}, DeltaCase{-1.0f, 1, 0, 0}));
+    ::testing::Values(DeltaCase{"RealTime", 0.02f, 1, 0.02f, 0.02f},
+                      DeltaCase{"SlowMotion", 0.02f, 0.5f, 0.02f, 0.01f},
+                      DeltaCase{"Frozen", 0.05f, 0, 0.05f, 0},
+                      DeltaCase{"LongFrameIsCapped", 1.0f, 1, 1.0f / 3, 1.0f / 3},
+                      DeltaCase{"CappedThenScaled", 1.0f, 2, 1.0f / 3, 2.0f / 3},
+                      DeltaCase{"NegativeFrameIsNone", -1.0f, 1, 0, 0}),
+    testing_support::CaseName());
 
-TEST(TimeScaleTest, NegativeScaleIsZero) {
-    engine::Engine engine;
+using TimeScaleTest = testing_support::EngineFixture;
+
+TEST_F(TimeScaleTest, NegativeScaleIsZero) {
     Time::setTimeScale(-2);
     EXPECT_EQ(Time::timeScale(), 0);
 }
 
-TEST(TimeRunTest, RunSecondsRunsWholeFramesCoveringTheSpan) {
-    engine::Engine engine;
+using TimeRunTest = testing_support::EngineFixture;
+
+TEST_F(TimeRunTest, RunSecondsRunsWholeFramesCoveringTheSpan) {
     engine.RunSeconds(1, 0.02f);
     EXPECT_EQ(Time::frameCount(), 50);
     engine.RunSeconds(0.5f, 1.0f / 60);
     EXPECT_EQ(Time::frameCount(), 80);
     engine.RunSeconds(0.01f, 0.02f);
     EXPECT_EQ(Time::frameCount(), 81);
+}
+
+// The tests' own clock: sequences by time count the game time of the fixture's engine.
+using FixtureClockTest = testing_support::EngineFixture;
+
+TEST_F(FixtureClockTest, RunForRunsWholeFramesOfGameTime) {
+    RunFor(1);
+    EXPECT_EQ(Time::frameCount(), 50);
+    RunFor(0.01);
+    EXPECT_EQ(Time::frameCount(), 51);
+    RunFor(0);
+    EXPECT_EQ(Time::frameCount(), 51);
+    Time::setTimeScale(0.5f);
+    RunFor(1);
+    EXPECT_EQ(Time::frameCount(), 151);
+}
+
+TEST_F(FixtureClockTest, RunForFailsWhileGameTimeStandsStill) {
+    Time::setTimeScale(0);
+    EXPECT_NONFATAL_FAILURE(RunFor(1), "game time stands still");
+    EXPECT_EQ(Time::frameCount(), 1);
+}
+
+TEST_F(FixtureClockTest, RunUntilStopsAtTheFirstFrameInWhichTheConditionHolds) {
+    EXPECT_TRUE(RunUntil([] { return true; }, 1));
+    EXPECT_EQ(Time::frameCount(), 0);
+    EXPECT_TRUE(RunUntil([] { return Time::frameCount() == 7; }, 1));
+    EXPECT_EQ(Time::frameCount(), 7);
+}
+
+TEST_F(FixtureClockTest, RunUntilFailsNamingWhatDidNotHoldOnceTheTimeoutHasPassed) {
+    bool held = true;
+    EXPECT_NONFATAL_FAILURE(held = RunUntil([] { return false; }, 0.5, "the impossible"),
+                            "the impossible did not hold within 0.5 s of game time");
+    EXPECT_FALSE(held);
+    EXPECT_EQ(Time::frameCount(), 25);
 }
 
 // Counts the fixed steps it is given.
@@ -75,6 +120,7 @@ protected:
 };
 
 struct StepCase {
+    const char* name;
     int frames;
     float realDelta;
     float timeScale;
@@ -99,11 +145,15 @@ TEST_P(FixedStepTest, TakesAStepOfFixedGameTimeForEveryOneThatCameDue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FixedStepTest,
-                         ::testing::Values(StepCase{10, 0.02f, 1, 10}, StepCase{3, 1.0f / 60, 1, 2},
-                                           StepCase{60, 1.0f / 60, 1, 50},
-                                           StepCase{5, 0.04f, 1, 10}, StepCase{10, 0.02f, 0.5f, 5},
-                                           StepCase{10, 0.02f, 0, 0}, StepCase{1, 1.0f, 1, 16},
-                                           StepCase{1, 0.01f, 1, 0}));
+                         ::testing::Values(StepCase{"OnePerFrame", 10, 0.02f, 1, 10},
+                                           StepCase{"SixtyFramesASecond", 3, 1.0f / 60, 1, 2},
+                                           StepCase{"FiftyInASecond", 60, 1.0f / 60, 1, 50},
+                                           StepCase{"TwoPerLongFrame", 5, 0.04f, 1, 10},
+                                           StepCase{"SlowMotion", 10, 0.02f, 0.5f, 5},
+                                           StepCase{"NoneWhileFrozen", 10, 0.02f, 0, 0},
+                                           StepCase{"CappedFrame", 1, 1.0f, 1, 16},
+                                           StepCase{"ShortFrameWaits", 1, 0.01f, 1, 0}),
+                         testing_support::CaseName());
 
 TEST_F(FixedStepTest, PhysicsHooksRunOncePerStepOnceStarted) {
     auto& component = Create("o").AddComponent<PhysicsCounter>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/ExpectNear.h"
 
@@ -12,6 +13,7 @@ using engine::Vec3;
 using testing_support::ExpectNear;
 
 struct ParentCase {
+    const char* name;
     Vec3 parentPosition;
     float parentDegrees;
     Vec3 parentScale;
@@ -63,15 +65,19 @@ TEST_P(TransformTest, ReparentingKeepsTheLocalValuesOtherwise) {
 
 INSTANTIATE_TEST_SUITE_P(
     Parents, TransformTest,
-    ::testing::Values(ParentCase{{0, 0, 0}, 0, {1, 1, 1}, {1, 2, 0}, {1, 2, 0}},
-                      ParentCase{{3, -1, 0}, 0, {1, 1, 1}, {1, 2, 0}, {4, 1, 0}},
-                      ParentCase{{0, 0, 0}, 90, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}},
-                      ParentCase{{1, 2, 0}, 90, {2, 2, 1}, {1, 0, 0}, {1, 4, 0}},
-                      ParentCase{{0, 0, 0}, 180, {1, 3, 1}, {1, 1, 0}, {-1, -3, 0}},
-                      ParentCase{{-2, 0, 0}, -90, {0.5f, 0.5f, 1}, {4, 0, 0}, {-2, -2, 0}}));
+    ::testing::Values(
+        ParentCase{"AtTheOrigin", {0, 0, 0}, 0, {1, 1, 1}, {1, 2, 0}, {1, 2, 0}},
+        ParentCase{"Moved", {3, -1, 0}, 0, {1, 1, 1}, {1, 2, 0}, {4, 1, 0}},
+        ParentCase{"TurnedLeft", {0, 0, 0}, 90, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}},
+        ParentCase{"MovedTurnedAndGrown", {1, 2, 0}, 90, {2, 2, 1}, {1, 0, 0}, {1, 4, 0}},
+        ParentCase{"TurnedAroundAndStretched", {0, 0, 0}, 180, {1, 3, 1}, {1, 1, 0}, {-1, -3, 0}},
+        ParentCase{
+            "TurnedRightAndShrunk", {-2, 0, 0}, -90, {0.5f, 0.5f, 1}, {4, 0, 0}, {-2, -2, 0}}),
+    testing_support::CaseName());
 
-TEST(TransformChainTest, GrandchildFollowsEveryAncestor) {
-    engine::Engine engine;
+using TransformChainTest = testing_support::EngineFixture;
+
+TEST_F(TransformChainTest, GrandchildFollowsEveryAncestor) {
     SceneObject& root = engine.CreateObject("root");
     root.setPosition({10, 0, 0});
     root.setRotation(Quat::AboutZ(90));
@@ -87,6 +93,7 @@ TEST(TransformChainTest, GrandchildFollowsEveryAncestor) {
 }
 
 struct TranslateCase {
+    const char* name;
     float degrees;
     Vec3 delta;
     Vec3 moved;
@@ -104,14 +111,14 @@ TEST_P(TranslateTest, MovesAlongTheObjectsRotatedAxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Axes, TranslateTest,
-                         ::testing::Values(TranslateCase{0, {0, -1, 0}, {0, -1, 0}},
-                                           TranslateCase{90, {0, -1, 0}, {1, 0, 0}},
-                                           TranslateCase{90, {1, 0, 0}, {0, 1, 0}},
-                                           TranslateCase{180, {2, 0, 0}, {-2, 0, 0}},
-                                           TranslateCase{-90, {0, 3, 0}, {3, 0, 0}}));
+                         ::testing::Values(TranslateCase{"Unturned", 0, {0, -1, 0}, {0, -1, 0}},
+                                           TranslateCase{"LeftTurnDown", 90, {0, -1, 0}, {1, 0, 0}},
+                                           TranslateCase{"LeftTurnRight", 90, {1, 0, 0}, {0, 1, 0}},
+                                           TranslateCase{"HalfTurn", 180, {2, 0, 0}, {-2, 0, 0}},
+                                           TranslateCase{"RightTurnUp", -90, {0, 3, 0}, {3, 0, 0}}),
+                         testing_support::CaseName());
 
-TEST(TransformChainTest, TranslatingAChildMovesItInTheWorldByItsOwnAxes) {
-    engine::Engine engine;
+TEST_F(TransformChainTest, TranslatingAChildMovesItInTheWorldByItsOwnAxes) {
     SceneObject& parent = engine.CreateObject("parent");
     parent.setRotation(Quat::AboutZ(90));
     SceneObject& child = engine.CreateObject("child", &parent);

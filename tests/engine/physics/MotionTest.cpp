@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "PhysicsFixture.h"
+#include "support/CaseName.h"
 
 using namespace physics_test;
 using ::testing::ElementsAre;
@@ -136,7 +137,6 @@ TEST_P(MoveTest, QueriesSeeTheMovedShapeAtOnceAndAfterSteps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, MoveTest, ::testing::ValuesIn(kMoves),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, MoveTest, ::testing::ValuesIn(kMoves), testing_support::CaseName());
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "PhysicsFixture.h"
+#include "support/CaseName.h"
 
 using namespace physics_test;
 using ::testing::IsEmpty;
@@ -76,8 +77,7 @@ TEST_P(PairTest, BothPartiesHearBeginAndEnd) {
     EXPECT_THAT(Texts(), UnorderedElementsAreArray(Expected(c, "Exit")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PairTest, ::testing::ValuesIn(kPairs),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, PairTest, ::testing::ValuesIn(kPairs), testing_support::CaseName());
 
 using Notifications = PhysicsFixture;
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "PhysicsFixture.h"
+#include "support/CaseName.h"
 
 using namespace physics_test;
 using ::testing::UnorderedElementsAreArray;
@@ -77,8 +78,7 @@ TEST_P(RayTest, ReturnsEveryHitNearestFirst) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rays, RayTest, ::testing::ValuesIn(kRays),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rays, RayTest, ::testing::ValuesIn(kRays), testing_support::CaseName());
 
 using Rays = RayFixture;
 
@@ -132,7 +132,7 @@ TEST_P(CircleTest, FindsShapesReachingIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CircleTest, ::testing::ValuesIn(kCircles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 using Circles = PhysicsFixture;
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "PhysicsFixture.h"
+#include "support/CaseName.h"
 
 using namespace physics_test;
 using ::testing::ElementsAreArray;
@@ -65,7 +66,7 @@ TEST_P(RemovalTest, OthersHearTheExitOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, RemovalTest, ::testing::ValuesIn(kRemovals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 using Removal = RemovalTest;
 

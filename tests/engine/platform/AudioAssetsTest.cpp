@@ -4,6 +4,7 @@
 
 #include "engine/platform/AudioAssets.h"
 #include "engine/platform/AudioClip.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SoundCase{"explosion", 0.3f, 1.5f}, SoundCase{"player_shot", 0.05f, 0.3f},
                     SoundCase{"alien_shot", 0.05f, 0.5f}, SoundCase{"hit", 0.05f, 0.5f},
                     SoundCase{"powerup", 0.2f, 1.5f}, SoundCase{"music_1", 8, 20},
-                    SoundCase{"music_2", 8, 20}, SoundCase{"music_3", 8, 20}));
+                    SoundCase{"music_2", 8, 20}, SoundCase{"music_3", 8, 20}),
+    testing_support::CaseName());
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -12,53 +11,21 @@
 
 namespace {
 
-using engine::AudioBackend;
+using audio_test::NoDeviceLines;
+using audio_test::PlayAround;
 using engine::AudioDevice;
 using engine::AudioSource;
 using testing_support::LogCapture;
 
-int NoDeviceLines(const LogCapture& log) {
-    int count = 0;
-    for (const auto& line : log.lines()) {
-        count += line.text.find("no audio device") != std::string::npos;
-    }
-    return count;
-}
-
-// Plays a few sounds every way there is, to see that nothing more is said.
-void PlayAround(const audio_test::TempFolder& folder) {
-    auto& source = engine::Engine::Get().CreateObject("speaker").AddComponent<AudioSource>();
-    source.setClip(audio_test::ToneClip(folder, 0.2));
-    source.Play();
-    source.setMusic(true);
-    source.Play();
-    AudioSource::PlayClipAtPoint(source.clip(), {});
-    engine::Engine::Get().RunFrames(30, 0.02f);
-}
-
 TEST(AudioDeviceTest, HeadlessRunIsSilentAndSaysSoOnce) {
     audio_test::TempFolder folder;
     LogCapture log;
+    testing_support::EscapedExceptionCheck escapes;
     engine::Engine engine;
-    auto& device = engine.AddSystem(AudioDevice::Create(AudioBackend::Silent));
+    auto& device = engine.AddSystem(engine::SilentAudioDevice::ForHeadlessRun());
     PlayAround(folder);
     EXPECT_TRUE(device.silent());
     EXPECT_EQ(&AudioDevice::Current(), &device);
-    EXPECT_EQ(NoDeviceLines(log), 1);
-}
-
-// SDL cannot open the driver it is told to use, so the game falls back to SDL's dummy driver.
-TEST(AudioDeviceTest, UnusableDriverFallsBackToSilenceAndSaysSoOnce) {
-    audio_test::TempFolder folder;
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    LogCapture log;
-    {
-        engine::Engine engine;
-        auto& device = engine.AddSystem(AudioDevice::Create(AudioBackend::Sdl));
-        PlayAround(folder);
-        EXPECT_TRUE(device.silent());
-    }
-    unsetenv("SDL_AUDIODRIVER");
     EXPECT_EQ(NoDeviceLines(log), 1);
 }
 
@@ -73,6 +40,7 @@ TEST(AudioDeviceTest, EngineWithoutDeviceStillAnswers) {
     LogCapture log;
     AudioDevice& outside = AudioDevice::Current();
     EXPECT_TRUE(outside.silent());
+    testing_support::EscapedExceptionCheck escapes;
     engine::Engine engine;
     EXPECT_EQ(&AudioDevice::Current(), &outside);
     PlayAround(folder);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,16 @@ struct Step {
 class AudioSourceStateTest : public AudioSourceTest,
                              public testing::WithParamInterface<std::vector<Step>> {};
 
+// Named after its actions, e.g. PlayPauseUnpauseStop.
+std::string ActionsOf(const testing::TestParamInfo<std::vector<Step>>& info) {
+    std::string name;
+    for (const Step& step : info.param) {
+        name += static_cast<char>(std::toupper(static_cast<unsigned char>(step.action[0])));
+        name += step.action + 1;
+    }
+    return name;
+}
+
 TEST_P(AudioSourceStateTest, FollowsPlayPauseResumeStop) {
     AudioSource& source = NewSource(10);
     for (const Step& step : GetParam()) {
@@ -69,20 +80,22 @@ INSTANTIATE_TEST_SUITE_P(
                                       {"pause", false, true},
                                       {"stop", false, false},
                                       {"unpause", false, false}},
-                    std::vector<Step>{{"play", true, false}, {"unpause", true, false}}));
+                    std::vector<Step>{{"play", true, false}, {"unpause", true, false}}),
+    ActionsOf);
 
+// The game time stands still, so the sequence counts frames of real time.
 TEST_F(AudioSourceTest, PositionRunsInRealTimeAndHoldsWhilePaused) {
     AudioSource& source = NewSource(10);
     engine::Time::setTimeScale(0);
     source.Play();
-    Seconds(0.5f);
-    EXPECT_NEAR(source.time(), 0.5f, 1e-3f);
+    Frames(25);
+    EXPECT_NEAR(source.time(), 25 * kDelta, kTimeTolerance);
     source.Pause();
-    Seconds(1);
-    EXPECT_NEAR(source.time(), 0.5f, 1e-3f);
+    Frames(50);
+    EXPECT_NEAR(source.time(), 25 * kDelta, kTimeTolerance);
     source.UnPause();
-    Seconds(0.2f);
-    EXPECT_NEAR(source.time(), 0.7f, 1e-3f);
+    Frames(10);
+    EXPECT_NEAR(source.time(), 35 * kDelta, kTimeTolerance);
     source.Stop();
     EXPECT_EQ(source.time(), 0);
     engine::Time::setTimeScale(1);
@@ -91,20 +104,20 @@ TEST_F(AudioSourceTest, PositionRunsInRealTimeAndHoldsWhilePaused) {
 TEST_F(AudioSourceTest, PlayRestartsFromTheBeginning) {
     AudioSource& source = NewSource(10);
     source.Play();
-    Seconds(1);
+    RunFor(1);
     source.Play();
     EXPECT_LT(source.time(), 0.05f);
 }
 
 TEST_F(AudioSourceTest, ClipThatDoesNotLoopEndsAfterItsLength) {
     AudioSource& source = NewSource(0.3);
-    EXPECT_NEAR(source.clipLength(), 0.3f, 1e-6f);
+    EXPECT_NEAR(source.clipLength(), 0.3f, kTimeTolerance);
     source.Play();
-    Seconds(0.2f);
+    RunFor(0.2);
     EXPECT_TRUE(source.isPlaying());
-    Seconds(0.2f);
+    RunFor(0.2);
     EXPECT_FALSE(source.isPlaying());
-    EXPECT_NEAR(source.time(), 0.3f, 1e-6f);
+    EXPECT_NEAR(source.time(), 0.3f, kTimeTolerance);
     EXPECT_EQ(device.voiceCount(), 0u);
 }
 
@@ -112,16 +125,16 @@ TEST_F(AudioSourceTest, LoopingClipPlaysOnAndItsPositionWraps) {
     AudioSource& source = NewSource(0.3);
     source.setLoop(true);
     source.Play();
-    Seconds(1);
+    RunFor(1);
     EXPECT_TRUE(source.isPlaying());
-    EXPECT_NEAR(source.time(), 0.1f, 1e-3f);
+    EXPECT_NEAR(source.time(), 0.1f, kTimeTolerance);
 }
 
 TEST_F(AudioSourceTest, PausedClipDoesNotRunOut) {
     AudioSource& source = NewSource(0.3);
     source.Play();
     source.Pause();
-    Seconds(1);
+    RunFor(1);
     source.UnPause();
     EXPECT_TRUE(source.isPlaying());
 }
@@ -181,9 +194,9 @@ TEST_F(AudioSourceTest, OnlyOneMusicPlaysAtATime) {
 
 TEST_F(AudioSourceTest, ClipPlayedAtAPointPlaysToItsEnd) {
     AudioSource::PlayClipAtPoint(audio_test::ToneClip(folder, 0.3), {1, 2, 0}, 7);
-    Seconds(0.2f);
+    RunFor(0.2);
     EXPECT_EQ(device.voiceCount(), 1u);
-    Seconds(0.2f);
+    RunFor(0.2);
     EXPECT_EQ(device.voiceCount(), 0u);
 }
 

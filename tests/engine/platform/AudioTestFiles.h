@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/AudioClip.h"
+#include "engine/platform/AudioSource.h"
 #include "engine/platform/AudioWavWriter.h"
+#include "support/EngineFixture.h"
 
 namespace audio_test {
 
@@ -31,6 +34,27 @@ inline std::string WriteTone(const TempFolder& folder, const std::string& name, 
 
 inline std::shared_ptr<engine::AudioClip> ToneClip(const TempFolder& folder, double seconds) {
     return std::make_shared<engine::AudioClip>("tone", WriteTone(folder, "tone.wav", seconds));
+}
+
+// How many times the log said that nothing will be heard.
+inline int NoDeviceLines(const testing_support::LogCapture& log) {
+    int count = 0;
+    for (const auto& line : log.lines()) {
+        count += line.text.find("no audio device") != std::string::npos;
+    }
+    return count;
+}
+
+// Plays a few sounds every way there is, to see that nothing more is said.
+inline void PlayAround(const TempFolder& folder) {
+    using engine::AudioSource;
+    auto& source = engine::Engine::Get().CreateObject("speaker").AddComponent<AudioSource>();
+    source.setClip(ToneClip(folder, 0.2));
+    source.Play();
+    source.setMusic(true);
+    source.Play();
+    AudioSource::PlayClipAtPoint(source.clip(), {});
+    engine::Engine::Get().RunFrames(30, 0.02f);
 }
 
 }  // namespace audio_test

@@ -7,6 +7,7 @@
 
 #include "AudioTestFiles.h"
 #include "engine/platform/AudioWavHeader.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -25,6 +26,7 @@ void Save(const std::string& path, const std::vector<char>& bytes) {
 }
 
 struct FormatCase {
+    const char* name;
     int rate;
     int channels;
     double seconds;
@@ -44,8 +46,11 @@ TEST_P(WavFormatTest, LengthComesFromTheHeader) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, WavFormatTest,
-                         testing::Values(FormatCase{8000, 1, 0.5}, FormatCase{22050, 1, 1.0},
-                                         FormatCase{44100, 2, 0.25}, FormatCase{11025, 2, 3.0}));
+                         testing::Values(FormatCase{"Mono8000", 8000, 1, 0.5},
+                                         FormatCase{"Mono22050", 22050, 1, 1.0},
+                                         FormatCase{"Stereo44100", 44100, 2, 0.25},
+                                         FormatCase{"Stereo11025", 11025, 2, 3.0}),
+                         testing_support::CaseName());
 
 // Other chunks may stand between the format and the data; an odd-sized one is padded.
 TEST(WavHeaderTest, SkipsOtherChunksWithTheirPadding) {
@@ -61,7 +66,7 @@ TEST(WavHeaderTest, SkipsOtherChunksWithTheirPadding) {
 }
 
 struct BrokenCase {
-    const char* label;
+    const char* name;
     std::vector<char> (*damage)(std::vector<char>);
 };
 
@@ -71,36 +76,38 @@ TEST_P(WavBrokenTest, GivesNothing) {
     TempFolder folder;
     std::string path = WriteTone(folder, "t.wav", 0.5);
     Save(path, GetParam().damage(Bytes(path)));
-    EXPECT_FALSE(AudioWavHeader::Read(path)) << GetParam().label;
+    EXPECT_FALSE(AudioWavHeader::Read(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, WavBrokenTest,
-    testing::Values(BrokenCase{"empty", [](std::vector<char>) { return std::vector<char>{}; }},
-                    BrokenCase{"not RIFF",
+    testing::Values(BrokenCase{"Empty", [](std::vector<char>) { return std::vector<char>{}; }},
+                    BrokenCase{"NotRiff",
                                [](std::vector<char> b) {
                                    b[3] = 'X';
                                    return b;
                                }},
-                    BrokenCase{"not WAVE",
+                    BrokenCase{"NotWave",
                                [](std::vector<char> b) {
                                    b[8] = 'A';
                                    return b;
                                }},
-                    BrokenCase{"cut after the format",
+                    BrokenCase{"CutAfterTheFormat",
                                [](std::vector<char> b) {
                                    b.resize(36);
                                    return b;
                                }},
-                    BrokenCase{"cut inside the format",
+                    BrokenCase{"CutInsideTheFormat",
                                [](std::vector<char> b) {
                                    b.resize(28);
                                    return b;
                                }},
-                    BrokenCase{"no format chunk", [](std::vector<char> b) {
+                    BrokenCase{"NoFormatChunk",
+                               [](std::vector<char> b) {
                                    b[12] = 'x';
                                    return b;
-                               }}));
+                               }}),
+    testing_support::CaseName());
 
 TEST(WavHeaderTest, MissingFileGivesNothing) {
     TempFolder folder;

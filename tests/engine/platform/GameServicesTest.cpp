@@ -51,11 +51,11 @@ TEST_F(GameServicesTest, AnAnswerAskedForInsideAnAnswerComesAFrameLater) {
 }
 
 TEST_F(GameServicesTest, AnAnswerThatThrowsIsReportedAndTheOthersStillCome) {
+    ExpectEscapedExceptions(1);
     services.SignIn([](bool) { throw std::runtime_error("menu gone"); });
     services.SignIn(answers.Record());
     Frames(1);
     EXPECT_EQ(answers.heard.size(), 1u);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 1);
 }
 
 TEST_F(GameServicesTest, ANewPlayerIsSignedInAndSigningOutIsRemembered) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Input.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ using engine::Vec2;
 using engine::Viewport;
 
 struct WindowCase {
+    const char* name;
     int width;
     int height;
     Viewport expected;
@@ -54,13 +56,13 @@ TEST_P(CameraWindows, TheViewShowsSixteenUnitsOfHeightAroundTheCentre) {
     EXPECT_NEAR(bottomRight.y, v.y + v.height, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, CameraWindows,
-                         testing::Values(WindowCase{1280, 720, {0, 0, 1280, 720}},
-                                         WindowCase{1920, 1080, {0, 0, 1920, 1080}},
-                                         // Too tall: bars above and below.
-                                         WindowCase{640, 480, {0, 60, 640, 360}},
-                                         // Too wide: bars left and right.
-                                         WindowCase{2000, 720, {360, 0, 1280, 720}}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CameraWindows,
+    testing::Values(WindowCase{"Hd", 1280, 720, {0, 0, 1280, 720}},
+                    WindowCase{"FullHd", 1920, 1080, {0, 0, 1920, 1080}},
+                    WindowCase{"TooTallBarsAboveAndBelow", 640, 480, {0, 60, 640, 360}},
+                    WindowCase{"TooWideBarsLeftAndRight", 2000, 720, {360, 0, 1280, 720}}),
+    testing_support::CaseName());
 
 TEST(Camera, CurrentViewFollowsTheReportedScreenSize) {
     engine::Input::Reset();

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/ScreenCapture.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -50,15 +49,6 @@ TEST_F(SpriteTest, ReactivatedSpriteKeepsItsCreationPlace) {
     a.sceneObject().SetActive(false);
     a.sceneObject().SetActive(true);
     EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"a", "b"}));
-}
-
-TEST(ScreenCapture, HeadlessRequestsAreRecordedInOrder) {
-    engine::ScreenCapture::ClearRequests();
-    engine::ScreenCapture::CaptureToFile("1.5.jpg");
-    engine::ScreenCapture::CaptureToFile("2.jpg");
-    EXPECT_EQ(engine::ScreenCapture::requests(), (std::vector<std::string>{"1.5.jpg", "2.jpg"}));
-    engine::ScreenCapture::ClearRequests();
-    EXPECT_TRUE(engine::ScreenCapture::requests().empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1},
         ClickCase{"TwoTapsTwoClicks", {{{0, kInside}}, {}, {{0, kInside}}, {}}, true, 2},
         ClickCase{"NotInteractable", {{{0, kInside}}, {}}, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(ButtonTest, ATouchHeldBeforeTheButtonAppearedDoesNotClick) {
     button->sceneObject().SetActive(false);

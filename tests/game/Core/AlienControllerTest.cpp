@@ -18,6 +18,7 @@
 #include "game/Event/GameEvent.h"
 #include "game/Event/GameEventListener.h"
 #include "game/Event/Records.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -27,9 +28,12 @@ using Core::AlienController;
 using engine::SceneObject;
 using engine::Vec3;
 
+// Positions are sums of float steps.
 constexpr float kEps = 1e-4f;
-// Frames between the first frame of a step and the last look at it, short of the next step.
-constexpr int kStepFrames = 95;
+// From the first frame of a step to the last look at it, short of the next step (2 s on).
+constexpr double kStepSeconds = 1.9;
+// Longer than any step or wave these tests wait for.
+constexpr double kGiveUp = 8;
 
 enum class Step { Right, Left, Down };
 
@@ -105,23 +109,10 @@ protected:
         return probe;
     }
 
-    void Frame() { engine.RunFrames(1, frameDelta); }
-
     // Lets the aliens announce themselves, then declares the wave in place.
     void StartWave() {
-        Frame();
+        Frames(1);
         spawnDone->Raise(Event::RecordNow(formation));
-    }
-
-    // Gives up after 8 seconds of frames.
-    bool RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i * frameDelta < 8; ++i) {
-            if (condition()) {
-                return true;
-            }
-            Frame();
-        }
-        return condition();
     }
 
     // The top row moves last in a step down; it has landed once it stands a step below where it
@@ -130,40 +121,28 @@ protected:
         return topRowAlien.sceneObject().position().y <= fromY - controller.StepSize + kEps;
     }
 
-    void RunUntilTime(float time) {
-        while (engine::Time::time() < time) {
-            Frame();
-        }
-    }
-
     // Runs the next step, which begins in the first frame in which `watched` moves.
     StepTrace RunStep(const Alien& watched) {
         const SceneObject& object = watched.sceneObject();
         Vec3 before = object.position();
         StepTrace trace;
-        int waited = 0;
-        do {
-            Frame();
-        } while (object.position() == before && ++waited < 400);
-        EXPECT_LT(waited, 400) << "no step began";
+        RunUntil([&] { return object.position() != before; }, kGiveUp, "a step's first move");
         float start = engine::Time::time();
-        for (int i = 0;; ++i) {
+        auto look = [&] {
             trace.directionBySecond.emplace_back(engine::Time::time() - start, movement->Direction);
-            if (i == kStepFrames) {
-                break;
-            }
-            Frame();
-        }
+        };
+        look();
+        RunFor(kStepSeconds, look);
         trace.displacement = object.position() - before;
         return trace;
     }
 
     // The step interval in force, read from the speed of a probe during the next step.
     float MeasureInterval(const SceneObject& probe) {
-        EXPECT_TRUE(RunUntil([&] { return movement->Direction == 0; }));
-        EXPECT_TRUE(RunUntil([&] { return movement->Direction != 0; }));
+        RunUntil([&] { return movement->Direction == 0; }, kGiveUp, "the end of a step");
+        RunUntil([&] { return movement->Direction != 0; }, kGiveUp, "the next step");
         float x = probe.position().x;
-        Frame();
+        Frames(1);
         float dx = std::fabs(probe.position().x - x);
         return 2 * controller.StepSize * engine::Time::deltaTime() / dx;
     }
@@ -191,9 +170,9 @@ protected:
         float sign = expected == Step::Right ? 1.0f : (expected == Step::Left ? -1.0f : 0.0f);
         float half = controller.Delay * 0.5f;
         for (auto [second, direction] : trace.directionBySecond) {
-            if (second < half - kDelta + kEps) {
+            if (second < half - kDelta + kTimeTolerance) {
                 EXPECT_EQ(direction, sign) << "at " << second << " s";
-            } else if (second > half + kDelta - kEps) {
+            } else if (second > half + kDelta - kTimeTolerance) {
                 EXPECT_EQ(direction, 0) << "at " << second << " s";
             }
         }
@@ -220,7 +199,6 @@ protected:
     SceneObject& formation = Create("Formation");
     AlienController& controller = formation.AddComponent<AlienController>();
     std::vector<MovedDown> movedDownRecords;
-    float frameDelta = kDelta;
 };
 
 struct SideLimitCase {
@@ -254,17 +232,17 @@ INSTANTIATE_TEST_SUITE_P(
         SideLimitCase{
             "BackAtLeftLimit", -0.9f, 2, {Step::Down, Step::Left, Step::Down, Step::Right}},
         SideLimitCase{"FarFromBoth", -100, 100, {Step::Right, Step::Right, Step::Right}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // Fine frames, so that the frame grid blurs the timing by a millisecond at most.
 TEST_F(AlienControllerTest, VerticalStepMovesRowsBottomFirstInEqualSlices) {
-    frameDelta = 0.001f;
+    SetFrameDelta(0.001f);
     std::vector<Alien*> aliens = AddGrid(5, 2);
     rightLimit.setPosition({1, 0, 0});
     StartWave();
-    ASSERT_TRUE(RunUntil([&] { return !movedDownRecords.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !movedDownRecords.empty(); }, kGiveUp));
     float start = movedDownRecords.front().time;
-    ASSERT_TRUE(RunUntil([&] { return Landed(*aliens[0], 0); }));
+    ASSERT_TRUE(RunUntil([&] { return Landed(*aliens[0], 0); }, kGiveUp, "the top row's landing"));
     float end = engine::Time::time();
 
     float previousStart = start - 0.3f;
@@ -275,24 +253,29 @@ TEST_F(AlienControllerTest, VerticalStepMovesRowsBottomFirstInEqualSlices) {
         float rowStart = records.front().time;
         float rowLast = records.back().time;
         // Each row begins one movement and one wait (0.1 s + 0.2 s) after the row below it.
-        EXPECT_GE(rowStart - previousStart, 0.3f - kEps);
-        EXPECT_LE(rowStart - previousStart, 0.3f + 2 * frameDelta + kEps);
-        EXPECT_LT(rowLast - rowStart, 0.1f + kEps);
-        EXPECT_GE(rowLast - rowStart, 0.1f - frameDelta - kEps);
+        EXPECT_GE(rowStart - previousStart, 0.3 - kTimeTolerance);
+        EXPECT_LE(rowStart - previousStart, 0.3 + 2 * frameDelta() + kTimeTolerance);
+        EXPECT_LT(rowLast - rowStart, 0.1 + kTimeTolerance);
+        EXPECT_GE(rowLast - rowStart, 0.1 - frameDelta() - kTimeTolerance);
         previousStart = rowStart;
     }
     EXPECT_EQ(movedDownRecords.front().senderId, aliens[8]->sceneObject().id());
     // Four rows of a movement and a wait (0.3 s) each, then the top row's movement (0.1 s).
-    EXPECT_GE(end - start, 1.3f - kEps);
-    EXPECT_LE(end - start, 1.3f + 10 * frameDelta + kEps);
+    EXPECT_GE(end - start, 1.3 - kTimeTolerance);
+    EXPECT_LE(end - start, 1.3 + 10 * frameDelta() + kTimeTolerance);
 }
 
+struct StepSizeCase {
+    const char* name;
+    float size;
+};
+
 class AlienRowPlacementTest : public AlienControllerTest,
-                              public ::testing::WithParamInterface<float> {};
+                              public ::testing::WithParamInterface<StepSizeCase> {};
 
 // Rows with uneven heights: each lands one step below its first alien, the others in line.
 TEST_P(AlienRowPlacementTest, EveryAlienOfARowEndsOneStepBelowTheFirst) {
-    controller.StepSize = GetParam();
+    controller.StepSize = GetParam().size;
     std::vector<std::vector<Alien*>> rows(3);
     for (int row = 0; row < 3; ++row) {
         float top = -2.0f * float(row);
@@ -310,7 +293,7 @@ TEST_P(AlienRowPlacementTest, EveryAlienOfARowEndsOneStepBelowTheFirst) {
     StartWave();
     RunStep(*rows[2][0]);
     for (auto& row : rows) {
-        float target = start[row.front()].y - GetParam();
+        float target = start[row.front()].y - GetParam().size;
         for (Alien* alien : row) {
             EXPECT_FLOAT_EQ(alien->sceneObject().position().y, target);
             EXPECT_EQ(alien->sceneObject().position().x, start[alien].x);
@@ -318,7 +301,11 @@ TEST_P(AlienRowPlacementTest, EveryAlienOfARowEndsOneStepBelowTheFirst) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StepSizes, AlienRowPlacementTest, ::testing::Values(1.0f, 0.5f, 2.5f));
+INSTANTIATE_TEST_SUITE_P(StepSizes, AlienRowPlacementTest,
+                         ::testing::Values(StepSizeCase{"OneUnit", 1.0f},
+                                           StepSizeCase{"HalfAUnit", 0.5f},
+                                           StepSizeCase{"TwoAndAHalfUnits", 2.5f}),
+                         testing_support::CaseName());
 
 // Moving-down records: one per existing alien of the moving row per frame, none for the
 // placement that completes the drop.
@@ -394,7 +381,11 @@ INSTANTIATE_TEST_SUITE_P(Waves, AlienSpeedUpTest,
                                            SpeedUpCase{55, 42, 2}, SpeedUpCase{55, 54, 2},
                                            SpeedUpCase{1, 1, 1}, SpeedUpCase{2, 1, 1},
                                            SpeedUpCase{2, 2, 2}, SpeedUpCase{4, 2, 1},
-                                           SpeedUpCase{4, 3, 2}));
+                                           SpeedUpCase{4, 3, 2}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.kills) + "Of" +
+                                    std::to_string(info.param.waveSize) + "Killed";
+                         });
 
 TEST_F(AlienControllerTest, NextWaveStartsAtItsDelayAfterSpeedUps) {
     std::vector<Alien*> aliens = AddGrid(5, 11);
@@ -410,7 +401,7 @@ TEST_F(AlienControllerTest, NextWaveStartsAtItsDelayAfterSpeedUps) {
 
 TEST_F(AlienControllerTest, EachWaveStartsATenthFasterDownToTheFloor) {
     SceneObject& probe = AddProbe(&formation);
-    Frame();
+    Frames(1);
     for (int wave = 1; wave <= 12; ++wave) {
         SCOPED_TRACE("wave " + std::to_string(wave));
         spawnDone->Raise(Event::RecordNow(formation));
@@ -427,6 +418,7 @@ TEST_F(AlienControllerTest, EachWaveStartsATenthFasterDownToTheFloor) {
 }
 
 struct FloorCase {
+    const char* name;
     float delay;
     float minDelay;
     float firstWave;
@@ -446,9 +438,12 @@ TEST_P(AlienDelayFloorTest, DelayNeverDropsBelowMinDelayAfterTheFirstWave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, AlienDelayFloorTest,
-                         ::testing::Values(FloorCase{2, 1, 2, 1.9f}, FloorCase{1.05f, 1, 1.05f, 1},
-                                           FloorCase{1, 1, 1, 1}, FloorCase{0.5f, 1, 0.5f, 1},
-                                           FloorCase{3, 0.5f, 3, 2.9f}));
+                         ::testing::Values(FloorCase{"TenthFasterAboveTheFloor", 2, 1, 2, 1.9f},
+                                           FloorCase{"StopsAtTheFloor", 1.05f, 1, 1.05f, 1},
+                                           FloorCase{"StaysOnTheFloor", 1, 1, 1, 1},
+                                           FloorCase{"FirstWaveBelowTheFloor", 0.5f, 1, 0.5f, 1},
+                                           FloorCase{"LowerFloor", 3, 0.5f, 3, 2.9f}),
+                         testing_support::CaseName());
 
 TEST_F(AlienControllerTest, EveryNewWaveStartsMovingRight) {
     std::vector<Alien*> row = AddGrid(1, 3);
@@ -489,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(Aliens, InactiveAlienTest,
                                            InactiveCase{
                                                "UnderInactiveParent", true, 0, 0, {50, 0, 0}},
                                            InactiveCase{"OutsideGrid", false, 9, 20, {0, -3, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 struct OutOfGridCase {
     const char* name;
@@ -508,18 +503,12 @@ TEST_P(AlienOutOfGridTest, StallsOnlyTheStepThatSortsByIt) {
     AddAlien(GetParam().row, GetParam().column, {-5, 0, 0});
     rightLimit.setPosition({GetParam().rightLimit, 0, 0});
     StartWave();
-    float start = engine::Time::time();
     float x0 = row[0]->sceneObject().position().x;
     std::set<float> directions;
-    auto runUntil = [&](float time) {
-        while (engine::Time::time() < time) {
-            Frame();
-            directions.insert(movement->Direction);
-        }
-    };
-    runUntil(start + 3.9f);
+    auto look = [&] { directions.insert(movement->Direction); };
+    RunFor(3.9, look);
     EXPECT_EQ(row[0]->sceneObject().position(), (Vec3{x0, 0, 0}));
-    runUntil(start + 5.9f);
+    RunFor(2, look);
     EXPECT_NEAR(row[0]->sceneObject().position().x, x0 + GetParam().secondStepX, 2 * kDelta + kEps);
     EXPECT_EQ(row[0]->sceneObject().position().y, 0);
     std::set<float> expected{0.0f};
@@ -528,7 +517,6 @@ TEST_P(AlienOutOfGridTest, StallsOnlyTheStepThatSortsByIt) {
     }
     EXPECT_EQ(directions, expected);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, AlienOutOfGridTest,
@@ -536,7 +524,7 @@ INSTANTIATE_TEST_SUITE_P(Grid, AlienOutOfGridTest,
                                            OutOfGridCase{"NegativeColumn", 0, -1, 100, 0},
                                            OutOfGridCase{"RowPastGrid", 5, 0, 2, -1},
                                            OutOfGridCase{"NegativeRow", -1, 0, 2, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 // Before the first wave the interval is 0: a step begins every frame and has no time to move,
 // even with an alien at the limit, which makes every other step a step down.
@@ -544,7 +532,7 @@ TEST_F(AlienControllerTest, StepsBeforeTheFirstWaveMoveNothing) {
     std::vector<Alien*> row = AddGrid(2, 3);
     rightLimit.setPosition({2, 0, 0});
     for (int frame = 0; frame < 30; ++frame) {
-        Frame();
+        Frames(1);
         EXPECT_EQ(movement->Direction, 0);
     }
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -585,11 +573,11 @@ TEST_F(AlienControllerTest, AliensDestroyedDuringASidewaysStepAreSkipped) {
     // Eight aliens: losing two does not yet shorten the interval.
     std::vector<Alien*> row = AddGrid(1, 8);
     StartWave();
-    ASSERT_TRUE(RunUntil([&] { return movement->Direction != 0; }));
-    Frames(10);
+    ASSERT_TRUE(RunUntil([&] { return movement->Direction != 0; }, kGiveUp));
+    RunFor(0.2);
     row[1]->Destroy();
     row[2]->Destroy();
-    Frames(kStepFrames - 10);
+    RunFor(kStepSeconds - 0.2);
     for (int i : {0, 7}) {
         EXPECT_NEAR(row[i]->sceneObject().position().x, float(i) + controller.StepSize,
                     kDelta + kEps);
@@ -601,7 +589,7 @@ TEST_F(AlienControllerTest, AliensDestroyedDuringASidewaysStepAreSkipped) {
 // Row 4 loses an alien while it moves, row 3 goes entirely before its turn, row 2 loses the
 // alien whose height would have set the row's target.
 TEST_F(AlienControllerTest, AliensDestroyedDuringAStepDownAreSkipped) {
-    frameDelta = 0.001f;
+    SetFrameDelta(0.001f);
     std::vector<Alien*> aliens;
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -611,17 +599,17 @@ TEST_F(AlienControllerTest, AliensDestroyedDuringAStepDownAreSkipped) {
     }
     rightLimit.setPosition({2, 0, 0});
     StartWave();
-    ASSERT_TRUE(RunUntil([&] { return !movedDownRecords.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !movedDownRecords.empty(); }, kGiveUp));
     float start = movedDownRecords.front().time;
-    Frame();
+    Frames(1);
     std::set<std::uint64_t> destroyed;
     for (int i : {13, 9, 10, 11, 6}) {
         destroyed.insert(aliens[i]->sceneObject().id());
         aliens[i]->Destroy();
     }
-    Frame();
+    Frames(1);
     float destroyedAt = engine::Time::time();
-    ASSERT_TRUE(RunUntil([&] { return Landed(*aliens[0], 0); }));
+    ASSERT_TRUE(RunUntil([&] { return Landed(*aliens[0], 0); }, kGiveUp, "the top row's landing"));
 
     for (const MovedDown& record : movedDownRecords) {
         EXPECT_FALSE(destroyed.count(record.senderId) != 0 && record.time > destroyedAt);
@@ -632,8 +620,8 @@ TEST_F(AlienControllerTest, AliensDestroyedDuringAStepDownAreSkipped) {
     EXPECT_FLOAT_EQ(aliens[8]->sceneObject().position().y, -3);
     // The emptied row still takes its turn, so row 2 begins two turns after row 4.
     float row2Start = RecordsOf(*aliens[7]).front().time;
-    EXPECT_GE(row2Start - start, 0.6f - kEps);
-    EXPECT_LE(row2Start - start, 0.6f + 4 * frameDelta + kEps);
+    EXPECT_GE(row2Start - start, 0.6 - kTimeTolerance);
+    EXPECT_LE(row2Start - start, 0.6 + 4 * frameDelta() + kTimeTolerance);
 }
 
 class AlienFrozenTimeTest : public AlienControllerTest,
@@ -644,18 +632,18 @@ TEST_P(AlienFrozenTimeTest, TimeScaleZeroHoldsARunningStepAndStartsNoOther) {
     rightLimit.setPosition({GetParam() == Step::Down ? 2.0f : 100.0f, 0, 0});
     StartWave();
     Vec3 before = row[0]->sceneObject().position();
-    ASSERT_TRUE(RunUntil([&] { return !(row[0]->sceneObject().position() == before); }));
-    Frames(5);
+    ASSERT_TRUE(RunUntil([&] { return row[0]->sceneObject().position() != before; }, kGiveUp));
+    RunFor(0.1);
     Vec3 held = row[0]->sceneObject().position();
     float direction = movement->Direction;
     engine::Time::setTimeScale(0);
     for (int frame = 0; frame < 300; ++frame) {
-        Frame();
+        Frames(1);
         ASSERT_EQ(row[0]->sceneObject().position(), held);
         ASSERT_EQ(movement->Direction, direction);
     }
     engine::Time::setTimeScale(1);
-    Frames(kStepFrames - 6);
+    RunFor(kStepSeconds - 0.1);
     Vec3 moved = row[0]->sceneObject().position() - before;
     if (GetParam() == Step::Down) {
         EXPECT_FLOAT_EQ(moved.y, -controller.StepSize);
@@ -664,6 +652,9 @@ TEST_P(AlienFrozenTimeTest, TimeScaleZeroHoldsARunningStepAndStartsNoOther) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, AlienFrozenTimeTest, ::testing::Values(Step::Right, Step::Down));
+INSTANTIATE_TEST_SUITE_P(Steps, AlienFrozenTimeTest, ::testing::Values(Step::Right, Step::Down),
+                         [](const auto& info) {
+                             return info.param == Step::Down ? "Down" : "Right";
+                         });
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,45 +16,50 @@
 #include "game/Core/Meteor.h"
 #include "game/Core/Spawnable.h"
 #include "game/Event/GameEvent.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 using Core::AlienShootingController;
 
-enum Ray { kDown, kDownLeft, kDownRight };
+enum class Kind { kAlien, kMeteor, kShip, kProjectile };
 
-// Scripts the line of fire and records the rays asked for, in order.
-class ScriptedLineOfFire : public AlienShootingController {
-public:
-    bool CheckRay(engine::Vec2 direction) override {
-        cast.push_back(direction);
-        return blocked.count(RayOf(direction)) == 0;
-    }
-    static Ray RayOf(engine::Vec2 d) {
-        return d.x == 0 ? kDown : (d.x < 0 ? kDownLeft : kDownRight);
-    }
+constexpr float kNever = -std::numeric_limits<float>::infinity();
+constexpr float kAlways = std::numeric_limits<float>::infinity();
 
-    std::set<Ray> blocked;
-    std::vector<engine::Vec2> cast;
-};
-
-class AlienFireRuleTest : public testing_support::EngineFixture {
+// A real physics world, with aliens as the game builds them: a body, and a gun child just below
+// its outline that casts the rays.
+class AlienFireFixture : public testing_support::EngineFixture {
 protected:
-    void SetUp() override {
-        AlienShootingController::ResetSharedStateForTests([this] { return draw; });
+    AlienFireFixture() {
+        engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
+        ForgetEarlierShots();
     }
-    void TearDown() override { AlienShootingController::ResetSharedStateForTests(); }
 
-    // A trigger that fires on every granted attempt unless told otherwise.
-    ScriptedLineOfFire& MakeAlien(float attemptsPerSecond, float delay) {
-        auto& gun = Create("gun").AddComponent<ScriptedLineOfFire>();
+    engine::SceneObject& Place(Kind kind, engine::Vec2 at) {
+        engine::Template body("body", [this, kind](engine::SceneObject& root) {
+            root.AddComponent<engine::BoxCollider>();
+            if (auto* spawnable = AddMarker(root, kind)) {
+                spawnable->SpawnableCreatedEvent = channel;
+                spawnable->SpawnableDestroyedEvent = channel;
+            }
+        });
+        return engine.Instantiate(body, {at.x, at.y, 0}, engine::Quat::Identity());
+    }
+
+    // An alien at `at` whose gun fires on every granted attempt unless told otherwise.
+    AlienShootingController& Gun(engine::Vec2 at, float attemptsPerSecond, float delay) {
+        engine::SceneObject& alien = Place(Kind::kAlien, at);
+        auto& gun = Create("gun", &alien).AddComponent<AlienShootingController>();
+        gun.sceneObject().setLocalPosition({0, -0.6f, 0});
         gun.AttemptsPerSecond = attemptsPerSecond;
         gun.Delay = delay;
         gun.Probability = 1;
         return gun;
     }
-    // One frame, then the weapon's question; returns the answer.
+
+    // One frame, then the weapon's question.
     bool NextFrame(AlienShootingController& gun) {
         Frames(1);
         return gun.GetFireButtonDown();
@@ -65,178 +70,142 @@ protected:
         return static_cast<float>(engine::Time::timeAsDouble() + static_cast<double>(kDelta));
     }
 
-    double draw = 0;
+    std::shared_ptr<Event::GameEvent> channel = std::make_shared<Event::GameEvent>("spawned");
+
+private:
+    static Core::Spawnable* AddMarker(engine::SceneObject& root, Kind kind) {
+        switch (kind) {
+            case Kind::kAlien:
+                return &root.AddComponent<Core::Alien>();
+            case Kind::kMeteor:
+                return &root.AddComponent<Core::Meteor>();
+            case Kind::kProjectile:
+                return &root.AddComponent<Core::Spawnable>();
+            case Kind::kShip:
+                return nullptr;
+        }
+        return nullptr;
+    }
+
+    // The last shot of any alien is class-wide and outlives the engine of an earlier test,
+    // whose clock ran further than this one's. A shot now, by a gun that always may, puts it
+    // where a fresh program has it: no shot since the clock began.
+    void ForgetEarlierShots() {
+        engine::SceneObject& free = Create("free gun");
+        auto& gun = free.AddComponent<AlienShootingController>();
+        gun.AttemptsPerSecond = kAlways;
+        gun.Delay = kNever;
+        gun.Probability = 1;
+        EXPECT_TRUE(gun.GetFireButtonDown());
+        engine.Destroy(free);
+    }
 };
 
+// Far apart at the same height, so that neither stands on the other's rays.
+constexpr engine::Vec2 kLeftAlien{-6, 0};
+constexpr engine::Vec2 kRightAlien{6, 0};
+// Below the alien at the origin, on its straight-down ray.
+constexpr engine::Vec2 kBelow{0, -5.6f};
+
+using AlienFireRuleTest = AlienFireFixture;
+
 TEST_F(AlienFireRuleTest, AttemptsNoMoreOftenThanTheInterval) {
-    auto& gun = MakeAlien(2, -1);
+    auto& gun = Gun({0, 0}, 2, -1);
     std::vector<float> shots{0};
-    while (engine::Time::time() < 2.0f) {
-        if (NextFrame(gun)) {
+    RunFor(2, [&] {
+        if (gun.GetFireButtonDown()) {
             shots.push_back(engine::Time::time());
         }
-    }
+    });
     ASSERT_GE(shots.size(), 4u);
     for (std::size_t i = 1; i < shots.size(); ++i) {
         EXPECT_GE(shots[i] - shots[i - 1], 0.5f);
         EXPECT_LT(shots[i] - shots[i - 1], 0.5f + kDelta);
     }
-    EXPECT_EQ(gun.cast.size(), 3 * (shots.size() - 1));
 }
 
-TEST_F(AlienFireRuleTest, NoAttemptsPerSecondNeverLooks) {
-    auto& gun = MakeAlien(0, -1);
-    for (int frame = 0; frame < 200; ++frame) {
-        EXPECT_FALSE(NextFrame(gun));
-    }
-    EXPECT_TRUE(gun.cast.empty());
+TEST_F(AlienFireRuleTest, NoAttemptsPerSecondNeverFires) {
+    auto& gun = Gun({0, 0}, 0, -1);
+    RunFor(4, [&] { EXPECT_FALSE(gun.GetFireButtonDown()); });
 }
 
-TEST_F(AlienFireRuleTest, BlockedAlienLooksAgainEveryFrameAndFiresOnceFree) {
-    auto& gun = MakeAlien(1, -1);
-    gun.blocked = {kDown};
-    while (engine::Time::time() < 1.0f) {
-        EXPECT_FALSE(NextFrame(gun));
-    }
-    gun.cast.clear();
-    for (int frame = 0; frame < 5; ++frame) {
-        EXPECT_FALSE(NextFrame(gun));
-    }
-    EXPECT_EQ(gun.cast.size(), 5u);
-    EXPECT_FLOAT_EQ(AlienShootingController::LastAlienShot(), 0);
+// A blocked alien keeps its last attempt: freed long after its interval, it fires at once.
+TEST_F(AlienFireRuleTest, BlockedAlienTriesAgainEveryFrameAndFiresOnceFree) {
+    auto& gun = Gun({0, 0}, 1, -1);
+    engine::SceneObject& blocker = Place(Kind::kAlien, kBelow);
+    RunFor(1.5, [&] { EXPECT_FALSE(gun.GetFireButtonDown()); });
 
-    gun.blocked.clear();
-    EXPECT_TRUE(NextFrame(gun));
-    EXPECT_FLOAT_EQ(AlienShootingController::LastAlienShot(), engine::Time::time());
+    engine.Destroy(blocker);
+    Frames(1);
+
+    EXPECT_TRUE(gun.GetFireButtonDown());
 }
 
 TEST_F(AlienFireRuleTest, ShotOfOneAlienHoldsBackTheNextAndSpendsItsAttempt) {
-    auto& first = MakeAlien(1, 0.5f);
-    auto& second = MakeAlien(1, 0.5f);
+    auto& first = Gun(kLeftAlien, 1, 0.5f);
+    auto& second = Gun(kRightAlien, 1, 0.5f);
     // Past the first alien-wide delay, and both attempt intervals due in the same frame.
-    Seconds(1.0f);
+    RunFor(1);
     ASSERT_TRUE(NextFrame(first));
-    float shotAt = engine::Time::time();
+    const double shotAt = engine::Time::timeAsDouble();
     EXPECT_FALSE(second.GetFireButtonDown());
-    EXPECT_EQ(second.cast.size(), 3u);
 
-    second.cast.clear();
-    bool fired = false;
-    while (!fired) {
-        fired = NextFrame(second);
-        ASSERT_TRUE(fired || second.cast.empty()) << "looked again at " << engine::Time::time();
-    }
-    EXPECT_GE(engine::Time::time() - shotAt, 1.0f);
-    EXPECT_LT(engine::Time::time() - shotAt, 1.0f + 2 * kDelta);
+    // The delay is over after half a second, but the spent attempt waits out a full interval.
+    ASSERT_TRUE(RunUntil([&] { return second.GetFireButtonDown(); }, 2, "the second alien's shot"));
+    EXPECT_GE(engine::Time::timeAsDouble() - shotAt, 1 - kTimeTolerance);
+    EXPECT_LT(engine::Time::timeAsDouble() - shotAt, 1 + 2 * kDelta);
 }
 
 TEST_F(AlienFireRuleTest, ShotNeedsStrictlyMoreThanTheDelay) {
-    auto& gun = MakeAlien(100, 0);
+    auto& gun = Gun({0, 0}, 100, 0);
     Frames(10);
-    // No alien has fired yet, so the time since the last shot is the game time itself.
+    // The last shot was at 0, so the time since it is the game time itself.
     gun.Delay = NextGameTime();
     EXPECT_FALSE(NextFrame(gun));
     gun.Delay = std::nextafter(NextGameTime(), 0.0f);
     EXPECT_TRUE(NextFrame(gun));
 }
 
-struct DrawCase {
-    std::string name;
-    float probability;
-    double draw;
-    bool fires;
+// With no interval and no delay, every call is an attempt that only the draw decides.
+class AlienDrawTest : public AlienFireFixture {
+protected:
+    int ShotsOf(int attempts) {
+        int shots = 0;
+        for (int i = 0; i < attempts; ++i) {
+            shots += gun.GetFireButtonDown();
+        }
+        return shots;
+    }
+
+    AlienShootingController& gun = Gun({0, 0}, kAlways, kNever);
 };
 
-void PrintTo(const DrawCase& c, std::ostream* os) {
-    *os << c.name;
+TEST_F(AlienDrawTest, ZeroChanceNeverFires) {
+    gun.Probability = 0;
+    EXPECT_EQ(ShotsOf(1000), 0);
 }
 
-class AlienDrawTest : public AlienFireRuleTest, public ::testing::WithParamInterface<DrawCase> {};
+TEST_F(AlienDrawTest, CertainChanceFiresAtEveryAttempt) {
+    EXPECT_EQ(ShotsOf(1000), 1000);
+}
 
-TEST_P(AlienDrawTest, FiresWhenTheDrawDoesNotExceedTheProbability) {
-    const DrawCase& c = GetParam();
-    auto& gun = MakeAlien(10, -1);
-    gun.Probability = c.probability;
-    draw = c.draw;
-    Seconds(0.2f);
+// Binomial: 4000 attempts at a quarter give 1000 shots, give or take 27; six of those apart
+// happens once in a billion runs.
+TEST_F(AlienDrawTest, ChanceIsTheShareOfAttemptsThatFire) {
+    gun.Probability = 0.25f;
+    EXPECT_NEAR(ShotsOf(4000), 1000, 6 * 27.4);
+}
 
-    EXPECT_EQ(NextFrame(gun), c.fires);
-    EXPECT_EQ(AlienShootingController::LastAlienShot() != 0, c.fires);
-    // The attempt is spent either way.
-    gun.cast.clear();
-    Frames(1);
+TEST_F(AlienDrawTest, AttemptIsSpentWhenTheDrawFails) {
+    gun.AttemptsPerSecond = 10;
+    gun.Probability = 0;
+    RunFor(0.2);
     EXPECT_FALSE(gun.GetFireButtonDown());
-    EXPECT_TRUE(gun.cast.empty());
-}
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AlienDrawTest,
-    ::testing::Values(DrawCase{"ZeroChanceZeroDraw", 0, 0.0, true},
-                      DrawCase{"ZeroChanceTinyDraw", 0, 1e-12, false},
-                      DrawCase{"DrawEqualToChance", 0.5f, 0.5, true},
-                      DrawCase{"DrawJustAboveChance", 0.5f, std::nextafter(0.5, 1.0), false},
-                      DrawCase{"CertainChance", 1, std::nextafter(1.0, 0.0), true},
-                      // The float chance is compared as it is, not rounded to the double draw.
-                      DrawCase{"DoubleBelowFloatChance", 0.1f, 0.1, true},
-                      DrawCase{"DoubleAboveFloatChance", 0.1f,
-                               std::nextafter(static_cast<double>(0.1f), 1.0), false}),
-    [](const auto& info) { return info.param.name; });
-
-TEST_F(AlienFireRuleTest, SharedGeneratorDrawsBelowOne) {
-    AlienShootingController::ResetSharedStateForTests();
-    auto& gun = MakeAlien(100, -1);
-    for (int frame = 0; frame < 20; ++frame) {
-        EXPECT_TRUE(NextFrame(gun));
-    }
-}
-
-struct RayOrderCase {
-    std::string name;
-    std::set<Ray> blocked;
-    std::vector<Ray> cast;
-    bool free;
-};
-
-void PrintTo(const RayOrderCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class RayOrderTest : public AlienFireRuleTest,
-                     public ::testing::WithParamInterface<RayOrderCase> {};
-
-TEST_P(RayOrderTest, StopsAtTheFirstBlockedRay) {
-    const RayOrderCase& c = GetParam();
-    auto& gun = MakeAlien(1, -1);
-    gun.blocked = c.blocked;
-
-    EXPECT_EQ(gun.CanShoot(), c.free);
-    std::vector<Ray> cast;
-    for (engine::Vec2 d : gun.cast) {
-        cast.push_back(ScriptedLineOfFire::RayOf(d));
-        EXPECT_NEAR(d.length(), 1.0f, 1e-6f);
-    }
-    EXPECT_EQ(cast, c.cast);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RayOrderTest,
-    ::testing::Values(RayOrderCase{"AllFree", {}, {kDown, kDownLeft, kDownRight}, true},
-                      RayOrderCase{"DownBlocked", {kDown, kDownRight}, {kDown}, false},
-                      RayOrderCase{"DownLeftBlocked", {kDownLeft}, {kDown, kDownLeft}, false},
-                      RayOrderCase{
-                          "DownRightBlocked", {kDownRight}, {kDown, kDownLeft, kDownRight}, false}),
-    [](const auto& info) { return info.param.name; });
-
-TEST_F(AlienFireRuleTest, RaysPointDownAndTwentyFiveDegreesAside) {
-    auto& gun = MakeAlien(1, -1);
-    ASSERT_TRUE(gun.CanShoot());
-    ASSERT_EQ(gun.cast.size(), 3u);
-    const float degrees[] = {0, -25, 25};
-    for (std::size_t i = 0; i < 3; ++i) {
-        float radians = degrees[i] * 3.14159265f / 180.0f;
-        EXPECT_NEAR(gun.cast[i].x, std::sin(radians), 1e-6f);
-        EXPECT_NEAR(gun.cast[i].y, -std::cos(radians), 1e-6f);
-    }
+    gun.Probability = 1;
+    EXPECT_FALSE(NextFrame(gun));
+    RunFor(0.1);
+    EXPECT_TRUE(gun.GetFireButtonDown());
 }
 
 struct RaiseCase {
@@ -269,9 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RaiseCase{"NoCeilingAuthored", 0, 0, {0, 0}},
                       RaiseCase{"ClimbsBelowTheCeiling", 0, 0.025f, {0.01f, 0.02f, 0.025f}},
                       RaiseCase{"AboveTheCeilingComesDown", 0.5f, 0.1f, {0.1f}}),
-    [](const auto& info) { return info.param.name; });
-
-enum class Kind { kAlien, kMeteor, kShip, kProjectile };
+    testing_support::CaseName());
 
 struct Obstacle {
     Kind kind;
@@ -288,44 +255,10 @@ void PrintTo(const LineOfFireCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// A real physics world: the shooting alien at the origin with its gun just below its outline.
-class LineOfFireTest : public testing_support::EngineFixture {
+// The shooting alien at the origin with its gun just below its outline.
+class LineOfFireTest : public AlienFireFixture {
 protected:
-    void SetUp() override {
-        engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
-        shooter = &Place(Kind::kAlien, {0, 0});
-        gun = &Create("gun", shooter).AddComponent<AlienShootingController>();
-        gun->sceneObject().setLocalPosition({0, -0.6f, 0});
-    }
-
-    engine::SceneObject& Place(Kind kind, engine::Vec2 at) {
-        engine::Template body("body", [this, kind](engine::SceneObject& root) {
-            root.AddComponent<engine::BoxCollider>();
-            if (auto* spawnable = AddMarker(root, kind)) {
-                spawnable->SpawnableCreatedEvent = channel;
-                spawnable->SpawnableDestroyedEvent = channel;
-            }
-        });
-        return engine.Instantiate(body, {at.x, at.y, 0}, engine::Quat::Identity());
-    }
-
-    static Core::Spawnable* AddMarker(engine::SceneObject& root, Kind kind) {
-        switch (kind) {
-            case Kind::kAlien:
-                return &root.AddComponent<Core::Alien>();
-            case Kind::kMeteor:
-                return &root.AddComponent<Core::Meteor>();
-            case Kind::kProjectile:
-                return &root.AddComponent<Core::Spawnable>();
-            case Kind::kShip:
-                return nullptr;
-        }
-        return nullptr;
-    }
-
-    std::shared_ptr<Event::GameEvent> channel = std::make_shared<Event::GameEvent>("spawned");
-    engine::SceneObject* shooter = nullptr;
-    AlienShootingController* gun = nullptr;
+    AlienShootingController& gun = Gun({0, 0}, 1, -1);
 };
 
 class LineOfFireCaseTest : public LineOfFireTest,
@@ -337,13 +270,11 @@ TEST_P(LineOfFireCaseTest, OnlyAliensAndMeteorsBlockTheRays) {
     }
     Frames(1);
 
-    EXPECT_EQ(gun->CanShoot(), GetParam().free);
+    EXPECT_EQ(gun.CanShoot(), GetParam().free);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
-// Points along the three rays from the gun at (0, -0.6), 5 units away.
-constexpr engine::Vec2 kBelow{0, -5.6f};
+// Points along the side rays from the gun at (0, -0.6), 5 units away.
 constexpr engine::Vec2 kBelowLeft{-2.113f, -5.13f};
 constexpr engine::Vec2 kBelowRight{2.113f, -5.13f};
 
@@ -366,16 +297,56 @@ INSTANTIATE_TEST_SUITE_P(
                                       {Kind::kProjectile, kBelowLeft},
                                       {Kind::kProjectile, kBelowRight}},
                                      true}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
+
+struct DirectionCase {
+    const char* name;
+    // Off the vertical, positive to the right.
+    float degrees;
+    bool blocked;
+};
+
+class RayDirectionTest : public LineOfFireTest,
+                         public ::testing::WithParamInterface<DirectionCase> {};
+
+// Far down the line, a one-unit alien blocks only a ray that passes within a degree of it.
+TEST_P(RayDirectionTest, RaysPointDownAndTwentyFiveDegreesAside) {
+    constexpr float kDistance = 60;
+    const float radians = GetParam().degrees * 3.14159265f / 180.0f;
+    const engine::Vec2 muzzle = gun.sceneObject().position().xy();
+    Place(Kind::kAlien,
+          {muzzle.x + kDistance * std::sin(radians), muzzle.y - kDistance * std::cos(radians)});
+    Frames(1);
+
+    EXPECT_EQ(gun.CanShoot(), !GetParam().blocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, RayDirectionTest,
+                         ::testing::Values(DirectionCase{"StraightDown", 0, true},
+                                           DirectionCase{"BetweenDownAndLeft", -22, false},
+                                           DirectionCase{"DownLeft", -25, true},
+                                           DirectionCase{"OutsideDownLeft", -28, false},
+                                           DirectionCase{"BetweenDownAndRight", 3, false},
+                                           DirectionCase{"DownRight", 25, true},
+                                           DirectionCase{"OutsideDownRight", 28, false}),
+                         testing_support::CaseName());
+
+TEST_F(LineOfFireTest, OneRayLooksAlongItsOwnDirectionOnly) {
+    Place(Kind::kAlien, kBelowLeft);
+    Frames(1);
+    EXPECT_FALSE(gun.CheckRay(engine::Vec2{-0.42261833f, -0.90630776f}));
+    EXPECT_TRUE(gun.CheckRay(engine::Vec2{0, -1}));
+    EXPECT_TRUE(gun.CheckRay(engine::Vec2{0.42261824f, -0.9063078f}));
+}
 
 TEST_F(LineOfFireTest, GunInsideItsOwnAlienIsNotBlockedByIt) {
-    gun->sceneObject().setLocalPosition({0, 0, 0});
+    gun.sceneObject().setLocalPosition({0, 0, 0});
     Frames(1);
-    EXPECT_TRUE(gun->CanShoot());
+    EXPECT_TRUE(gun.CanShoot());
 
     Place(Kind::kAlien, kBelow);
     Frames(1);
-    EXPECT_FALSE(gun->CanShoot());
+    EXPECT_FALSE(gun.CanShoot());
 }
 
 }  // namespace

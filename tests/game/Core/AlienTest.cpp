@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "game/Event/CollisionGameEventArgs.h"
 #include "game/Event/GameEvent.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -32,6 +33,7 @@ Alien& AddAlien(SceneObject& object) {
 }
 
 struct MoveCase {
+    const char* name;
     Vec3 parentPosition;
     float parentDegrees;
     Vec3 localPosition;
@@ -57,11 +59,14 @@ TEST_P(AlienMoveTest, AddsTheDeltaToTheWorldPosition) {
     EXPECT_NEAR(after.z, before.z + GetParam().delta.z, kEps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Deltas, AlienMoveTest,
-                         ::testing::Values(MoveCase{{0, 0, 0}, 0, {1, 2, 0}, {0.5f, 0, 0}},
-                                           MoveCase{{5, 5, 0}, 0, {1, 0, 0}, {0, -0.75f, 0}},
-                                           MoveCase{{-3, 2, 1}, 90, {1, 0, 0}, {1, 0, 0}},
-                                           MoveCase{{0, 0, 0}, 45, {2, 2, 0}, {-1, 0.5f, 0.25f}}));
+INSTANTIATE_TEST_SUITE_P(
+    Deltas, AlienMoveTest,
+    ::testing::Values(
+        MoveCase{"Sideways", {0, 0, 0}, 0, {1, 2, 0}, {0.5f, 0, 0}},
+        MoveCase{"DownUnderAMovedParent", {5, 5, 0}, 0, {1, 0, 0}, {0, -0.75f, 0}},
+        MoveCase{"UnderATurnedParent", {-3, 2, 1}, 90, {1, 0, 0}, {1, 0, 0}},
+        MoveCase{"OnEveryAxisUnderAHalfTurnedParent", {0, 0, 0}, 45, {2, 2, 0}, {-1, 0.5f, 0.25f}}),
+    testing_support::CaseName());
 
 struct ColorCase {
     const char* name;
@@ -97,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Sprites, AlienColorTest,
                                                      Color{0.2f, 0.9f, 0.1f, 0.5f},
                                                      Color{0.2f, 0.9f, 0.1f, 0.5f}},
                                            ColorCase{"NoSprite", std::nullopt, Color{}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 class AlienCollisionTest : public testing_support::EngineFixture {
 protected:

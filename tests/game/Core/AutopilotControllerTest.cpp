@@ -5,6 +5,7 @@
 #include "game/Core/Alien.h"
 #include "game/Core/AlienShootingController.h"
 #include "game/Core/Projectile.h"
+#include "game/Event/GameEvent.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -22,17 +23,26 @@ protected:
     engine::SceneObject& Alien(engine::Vec3 at) {
         engine::SceneObject& alien = Create("Alien");
         alien.setPosition(at);
-        alien.AddComponent<Core::Alien>();
+        Announce(alien.AddComponent<Core::Alien>());
         return alien;
     }
 
     engine::SceneObject& Shot(engine::Vec3 at, engine::SceneObject* owner) {
         engine::SceneObject& shot = Create("Shot");
         shot.setPosition(at);
-        shot.AddComponent<Core::Projectile>().Owner = owner;
+        auto& projectile = shot.AddComponent<Core::Projectile>();
+        projectile.Owner = owner;
+        Announce(projectile);
         return shot;
     }
 
+    // Spawnables raise their channels without looking: the play scene gives each one.
+    void Announce(Core::Spawnable& spawnable) {
+        spawnable.SpawnableCreatedEvent = spawned;
+        spawnable.SpawnableDestroyedEvent = spawned;
+    }
+
+    std::shared_ptr<Event::GameEvent> spawned = std::make_shared<Event::GameEvent>("spawned");
     Core::AutopilotController pilot{"Autopilot"};
     engine::SceneObject* ship = nullptr;
     engine::SceneObject* gun = nullptr;

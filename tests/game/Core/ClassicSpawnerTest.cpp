@@ -11,6 +11,7 @@
 #include "game/Core/Alien.h"
 #include "game/Core/AlienShootingController.h"
 #include "game/Event/GameEventListener.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -248,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(BadPatterns, ClassicSpawnerFailure,
                                            FailureCase{"IndexOutsideTemplates", {"0,3"}, 2, 1},
                                            FailureCase{"NegativeIndex", {"-1"}, 1, 0},
                                            FailureCase{"NoPattern", {}, 2, 0}),
-                         [](const auto& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 TEST_F(ClassicSpawnerTest, AlienKindWithoutGunStopsTheRequest) {
     templates.push_back(std::make_shared<engine::Template>("Unarmed", [this](SceneObject& o) {

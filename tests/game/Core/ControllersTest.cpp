@@ -9,6 +9,7 @@
 #include "game/Core/KeyboardMovementController.h"
 #include "game/Core/KeyboardShootingController.h"
 #include "game/Core/MobileTouchController.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TouchCase{"LeftFirstThenRight", 1280, {10, 1200}, -1, -0.75f},
                       TouchCase{"RightFirstThenLeft", 1280, {1200, 10}, 1, 0.75f},
                       TouchCase{"AllOnTheLine", 1280, {640, 640, 640}, -1, 0}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 class KeyboardShootingControllerTest : public testing_support::EngineFixture {};
 

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Input.h"
 #include "game/Core/DesktopMovementController.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         DesktopCase{"GamepadOnDeadZoneEdge", {}, {}, 0.25f, 0.25f},
         DesktopCase{"GamepadPastFullRight", {}, {}, 1.5f, 1},
         DesktopCase{"GamepadPastFullLeft", {}, {}, -3.0f, -1}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST(DesktopMovementControllerGamepad, DisconnectedGamepadIsIgnored) {
     engine::Input::SetGamepad(false, 0.9f);

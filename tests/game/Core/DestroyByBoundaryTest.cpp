@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Core/DestroyByBoundary.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_P(BoundaryTest, DestroysItsObjectOnlyOnLeavingTheTaggedRegion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BoundaryTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 using DestroyByBoundaryTest = testing_support::EngineFixture;
 

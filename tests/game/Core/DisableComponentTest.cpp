@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "game/Core/DisableComponent.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 constexpr float kReload = 0.25f;
-// Frame steps summed in floating point land within this of the exact sums.
-constexpr double kSlack = 1e-6;
 
 // Counts how often it is switched on and off.
 class Switchable : public engine::Component {
@@ -37,18 +37,16 @@ protected:
         start = engine::Time::timeAsDouble();
         reload.Disable();
     }
-    // Steps frames until the target is on again; returns the game time the switch-off took.
-    double RunUntilEnabled(float delta, int maxFrames = 500) {
-        for (int i = 0; i < maxFrames && !target.enabled(); ++i) {
-            engine.RunFrames(1, delta);
-        }
+    // Runs until the target is on again; returns the game time the switch-off took.
+    double RunUntilEnabled() {
+        RunUntil([&] { return target.enabled(); }, 10, "the target's switch-on");
         return Elapsed();
     }
     // Switches the target off by hand and runs on: a switch-off still under way would switch it
     // back on when it ends.
     bool StaysOffByHand(float seconds = 1) {
         target.SetEnabled(false);
-        Seconds(seconds);
+        RunFor(seconds);
         return !target.enabled();
     }
 
@@ -62,24 +60,29 @@ protected:
 class FrameDeltaTest : public DisableFixture, public ::testing::WithParamInterface<float> {};
 
 TEST_P(FrameDeltaTest, OffUntilTheFirstFrameInWhichTheTimeHasPassed) {
-    const float delta = GetParam();
+    SetFrameDelta(GetParam());
     Frames(3);
     StartSwitchOff();
     EXPECT_FALSE(target.enabled());
 
-    for (int i = 0; i < 100 && !target.enabled(); ++i) {
-        engine.RunFrames(1, delta);
-        EXPECT_EQ(target.enabled(), Elapsed() >= kReload - kSlack) << "at " << Elapsed();
-    }
+    RunUntil(
+        [&] {
+            EXPECT_EQ(target.enabled(), Elapsed() >= kReload - kTimeTolerance)
+                << "at " << Elapsed();
+            return target.enabled();
+        },
+        1, "the target's switch-on");
 
-    EXPECT_TRUE(target.enabled());
-    EXPECT_LT(Elapsed(), kReload + delta + kSlack);
+    EXPECT_LT(Elapsed(), kReload + frameDelta() + kTimeTolerance);
     EXPECT_EQ(target.disables, 1);
     EXPECT_EQ(target.enables, 2);
     EXPECT_TRUE(StaysOffByHand());
 }
 
-INSTANTIATE_TEST_SUITE_P(Deltas, FrameDeltaTest, ::testing::Values(0.02f, 0.05f, 0.1f, 1 / 60.0f));
+INSTANTIATE_TEST_SUITE_P(Deltas, FrameDeltaTest, ::testing::Values(0.02f, 0.05f, 0.1f, 1 / 60.0f),
+                         [](const auto& info) {
+                             return std::to_string(std::lround(1 / info.param)) + "FramesASecond";
+                         });
 
 using DisableComponentTest = DisableFixture;
 
@@ -96,7 +99,18 @@ TEST_F(DisableComponentTest, StaysOffWhileTimeStandsStill) {
     EXPECT_FALSE(target.enabled());
 
     engine::Time::setTimeScale(1);
-    EXPECT_NEAR(RunUntilEnabled(kDelta), kReload, kDelta);
+    EXPECT_NEAR(RunUntilEnabled(), kReload, kDelta);
+}
+
+// Frame steps are floats: ten steps of 0.02 s fall a few billionths short of 0.2 s, and the
+// switch-off still ends in the tenth frame, as a wait of 0.2 s does.
+TEST_F(DisableComponentTest, SwitchOffOfWholeFramesEndsInItsLastFrame) {
+    reload.TimeToDisable = 0.2f;
+    StartSwitchOff();
+    Frames(9);
+    EXPECT_FALSE(target.enabled());
+    Frames(1);
+    EXPECT_TRUE(target.enabled());
 }
 
 class ZeroDurationTest : public DisableFixture, public ::testing::WithParamInterface<float> {};
@@ -112,7 +126,8 @@ TEST_P(ZeroDurationTest, SwitchesOffAndOnWithinTheSameCall) {
     EXPECT_TRUE(StaysOffByHand());
 }
 
-INSTANTIATE_TEST_SUITE_P(Durations, ZeroDurationTest, ::testing::Values(0.0f, -1.0f));
+INSTANTIATE_TEST_SUITE_P(Durations, ZeroDurationTest, ::testing::Values(0.0f, -1.0f),
+                         [](const auto& info) { return info.param == 0 ? "Zero" : "Negative"; });
 
 struct ChangeCase {
     const char* name;
@@ -135,7 +150,7 @@ TEST_P(DurationChangeTest, AppliesToTheSwitchOffUnderWay) {
     const ChangeCase& c = GetParam();
     reload.TimeToDisable = c.initial;
     StartSwitchOff();
-    Seconds(c.changeAfter);
+    RunFor(c.changeAfter);
     ASSERT_FALSE(target.enabled());
 
     if (c.throughSetter) {
@@ -145,25 +160,25 @@ TEST_P(DurationChangeTest, AppliesToTheSwitchOffUnderWay) {
     }
 
     double ends = std::max(c.changed, c.changeAfter);
-    double took = RunUntilEnabled(kDelta);
-    EXPECT_GE(took, ends - kSlack);
-    EXPECT_LT(took, ends + kDelta + kSlack);
+    double took = RunUntilEnabled();
+    EXPECT_GE(took, ends - kTimeTolerance);
+    EXPECT_LT(took, ends + kDelta + kTimeTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DurationChangeTest, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(DisableComponentTest, OverlappingSwitchOffsEndWithTheFirst) {
     reload.TimeToDisable = 0.5f;
     StartSwitchOff();
-    Seconds(0.2f);
+    RunFor(0.2);
     reload.Disable();
 
-    EXPECT_NEAR(RunUntilEnabled(kDelta), 0.5, kDelta);
+    EXPECT_NEAR(RunUntilEnabled(), 0.5, kDelta);
     EXPECT_EQ(target.disables, 1);
     // The second is still under way: it switches the target on again when it ends.
     target.SetEnabled(false);
-    EXPECT_NEAR(RunUntilEnabled(kDelta), 0.7, kDelta);
+    EXPECT_NEAR(RunUntilEnabled(), 0.7, kDelta);
     EXPECT_TRUE(StaysOffByHand());
 }
 
@@ -180,7 +195,7 @@ TEST_P(RunOnStartTest, SwitchesOffOnEveryEnableOnlyWhenAsked) {
 
     reloader.SetActive(true);
     EXPECT_EQ(target.enabled(), !runOnStart);
-    Seconds(0.3f);
+    RunFor(0.3);
     EXPECT_TRUE(target.enabled());
 
     starter.SetEnabled(false);
@@ -189,7 +204,8 @@ TEST_P(RunOnStartTest, SwitchesOffOnEveryEnableOnlyWhenAsked) {
     EXPECT_EQ(target.disables, runOnStart ? 2 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, RunOnStartTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Both, RunOnStartTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "RunOnStart" : "NotOnStart"; });
 
 struct StopCase {
     const char* name;
@@ -211,27 +227,28 @@ TEST_P(StoppedTest, GoingOfTheSwitchLeavesTheTargetOff) {
     Frames(2);
 
     GetParam().stop(holder);
-    Seconds(1);
+    RunFor(1);
 
     EXPECT_FALSE(target.enabled());
 
     // The switch-off it stopped never resumes.
     if (GetParam().comeBack != nullptr) {
         GetParam().comeBack(holder);
-        Seconds(1);
+        RunFor(1);
         EXPECT_FALSE(target.enabled());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoppedTest, ::testing::ValuesIn(kStops),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(DisableComponentTest, MissingTargetIsReportedInTheLog) {
+    ExpectEscapedExceptions(1);
     reload.ToDisable = nullptr;
 
     reload.Disable();
 
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 1);
+    EXPECT_TRUE(log.contains("ToDisable"));
     EXPECT_TRUE(target.enabled());
 }
 

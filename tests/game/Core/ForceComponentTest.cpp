@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Core/ForceComponent.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForceComponentTest,
                                            PushCase{"Diagonal", 0, {1.5f, 0.5f}, {1.5f, 0.5f}},
                                            PushCase{"RotationIsIgnored", 90, {2, 0}, {2, 0}},
                                            PushCase{"NoForceNoMotion", 0, {0, 0}, {0, 0}}),
-                         [](const auto& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 class ForceComponentPush : public ForceFixture {};
 
@@ -73,6 +74,7 @@ TEST_F(ForceComponentPush, BodyCarriesTheObjectOn) {
 }
 
 TEST_F(ForceComponentPush, MissingBodyIsReported) {
+    ExpectEscapedExceptions(1);
     engine::SceneObject& object = Create("Bodiless");
     object.AddComponent<Core::ForceComponent>().Force = {1, 0};
     Frames(3);

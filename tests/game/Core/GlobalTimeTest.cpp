@@ -5,13 +5,13 @@
 
 #include "engine/core/Time.h"
 #include "game/Core/GlobalTime.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 // A value that no clock would reach in these runs, to see that starting resets it.
 constexpr float kStale = 1000.0f;
-constexpr double kSlack = 1e-4;
 
 class GlobalTimeFixture : public testing_support::EngineFixture {
 protected:
@@ -48,7 +48,8 @@ TEST_P(GlobalTimeRateTest, AddsTheGameTimeOncePerEnabledClock) {
     const double start = engine::Time::timeAsDouble();
     Frames(10);
     const double first = engine::Time::timeAsDouble() - start;
-    EXPECT_NEAR(Core::GlobalTime::GTime, c.enabledClocks * first, kSlack) << "from 0 on start";
+    EXPECT_NEAR(Core::GlobalTime::GTime, c.enabledClocks * first, kTimeTolerance)
+        << "from 0 on start";
 
     const float before = Core::GlobalTime::GTime;
     const double resume = engine::Time::timeAsDouble();
@@ -56,8 +57,8 @@ TEST_P(GlobalTimeRateTest, AddsTheGameTimeOncePerEnabledClock) {
     Frames(30);
     const double gameTime = engine::Time::timeAsDouble() - resume;
 
-    EXPECT_NEAR(gameTime, 30 * kDelta * c.timeScale, kSlack);
-    EXPECT_NEAR(Core::GlobalTime::GTime - before, c.enabledClocks * gameTime, kSlack);
+    EXPECT_NEAR(gameTime, 30 * kDelta * c.timeScale, kTimeTolerance);
+    EXPECT_NEAR(Core::GlobalTime::GTime - before, c.enabledClocks * gameTime, kTimeTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GlobalTimeRateTest,
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GlobalTimeRateTest,
                                            RateCase{"FrozenAtTimeScaleZero", 0, 1, 0},
                                            RateCase{"TwoClocksDoubleSpeed", 1, 2, 0},
                                            RateCase{"DisabledClockAddsNothing", 1, 1, 1}),
-                         [](const auto& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 using GlobalTimeTest = GlobalTimeFixture;
 
@@ -75,7 +76,7 @@ TEST_F(GlobalTimeTest, KeepsItsValueUntilTheStart) {
 
     EXPECT_EQ(Core::GlobalTime::GTime, kStale) << "no start before the first frame";
     Frames(1);
-    EXPECT_NEAR(Core::GlobalTime::GTime, kDelta, kSlack);
+    EXPECT_NEAR(Core::GlobalTime::GTime, kDelta, kTimeTolerance);
 }
 
 TEST_F(GlobalTimeTest, LaterClockRestartsTheSharedValue) {
@@ -85,7 +86,7 @@ TEST_F(GlobalTimeTest, LaterClockRestartsTheSharedValue) {
     Clock();
     Frames(5);
 
-    EXPECT_NEAR(Core::GlobalTime::GTime, 2 * 5 * kDelta, kSlack);
+    EXPECT_NEAR(Core::GlobalTime::GTime, 2 * 5 * kDelta, kTimeTolerance);
 }
 
 TEST_F(GlobalTimeTest, KeepsItsValueBetweenScenesUntilAnotherClockStarts) {
@@ -103,7 +104,7 @@ TEST_F(GlobalTimeTest, KeepsItsValueBetweenScenesUntilAnotherClockStarts) {
 
     engine.LoadSceneNow(2);
     Frames(3);
-    EXPECT_NEAR(Core::GlobalTime::GTime, 3 * kDelta, kSlack);
+    EXPECT_NEAR(Core::GlobalTime::GTime, 3 * kDelta, kTimeTolerance);
 }
 
 }  // namespace

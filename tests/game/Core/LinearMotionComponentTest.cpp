@@ -6,13 +6,15 @@
 
 #include "RaiseLog.h"
 #include "game/Core/LinearMotionComponent.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 using movement_test::RaiseLog;
 
-constexpr int kSecond = 50;
+// One raise per frame of 0.02 s.
+constexpr std::size_t kRaisesPerSecond = 50;
 
 struct FlightCase {
     std::string name;
@@ -53,7 +55,7 @@ TEST_P(LinearMotionComponentTest, OneSecondOfFlight) {
     const FlightCase& c = GetParam();
     auto& motion = MakeFlyer(c);
 
-    Frames(kSecond);
+    RunFor(1);
 
     engine::Vec3 travelled = motion.sceneObject().position() - kStart;
     EXPECT_NEAR(travelled.x, c.travelled.x, 1e-4);
@@ -65,13 +67,18 @@ TEST_P(LinearMotionComponentTest, OneSecondOfFlight) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinearMotionComponentTest,
     ::testing::Values(
-        FlightCase{"StraightUp", 0, {0, 3, 0}, true, {0, 3, 0}, kSecond},
-        FlightCase{"AllThreeAxes", 0, {1, -2, 0.5f}, true, {1, -2, 0.5f}, kSecond},
-        FlightCase{"MeteorTurnedQuarterFallsAlongWorldX", 90, {0, -3, 0}, true, {3, 0, 0}, kSecond},
-        FlightCase{"HalfTurnReversesTheFlight", 180, {2, 0, 0}, true, {-2, 0, 0}, kSecond},
-        FlightCase{"StandingStillStillRaises", 0, {0, 0, 0}, true, {0, 0, 0}, kSecond},
+        FlightCase{"StraightUp", 0, {0, 3, 0}, true, {0, 3, 0}, kRaisesPerSecond},
+        FlightCase{"AllThreeAxes", 0, {1, -2, 0.5f}, true, {1, -2, 0.5f}, kRaisesPerSecond},
+        FlightCase{"MeteorTurnedQuarterFallsAlongWorldX",
+                   90,
+                   {0, -3, 0},
+                   true,
+                   {3, 0, 0},
+                   kRaisesPerSecond},
+        FlightCase{"HalfTurnReversesTheFlight", 180, {2, 0, 0}, true, {-2, 0, 0}, kRaisesPerSecond},
+        FlightCase{"StandingStillStillRaises", 0, {0, 0, 0}, true, {0, 0, 0}, kRaisesPerSecond},
         FlightCase{"WithoutChannelFliesSilently", 0, {1, 0, 0}, false, {1, 0, 0}, 0}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST_F(LinearMotionRecords, RaisesAfterMovingWithAFreshRecordOfItsOwn) {
     auto& motion = MakeFlyer({"Up", 0, {0, 3, 0}, true, {}, 0});
@@ -92,9 +99,9 @@ TEST_F(LinearMotionRecords, RaisesAfterMovingWithAFreshRecordOfItsOwn) {
 
 TEST_F(LinearMotionRecords, SpeedChangedInFlightTakesEffectNextFrame) {
     auto& motion = MakeFlyer({"Right", 0, {2, 0, 0}, false, {}, 0});
-    Seconds(0.5f);
+    RunFor(0.5);
     motion.Speed = {-2, 0, 0};
-    Seconds(0.5f);
+    RunFor(0.5);
     EXPECT_NEAR(motion.sceneObject().position().x, kStart.x, 1e-4);
 }
 

@@ -20,7 +20,8 @@ using movement_test::RaiseLog;
 
 constexpr engine::Vec3 kLeftMarker{-5, 1, 2};
 constexpr engine::Vec3 kRightMarker{5, -1, -2};
-// One second of frames of the fixture's delta.
+// One second of frames of the fixture's delta: counted in frames, as some cases stand the game
+// time still.
 constexpr int kSecond = 50;
 
 // Both movers must behave alike, so every case runs on each of them.
@@ -161,13 +162,15 @@ TEST_P(MoverBehaviour, DisabledMoverFreezesTheShip) {
 }
 
 TEST_P(MoverBehaviour, MissingChannelIsReportedAndTheShipStays) {
+    // Once a frame.
+    ExpectEscapedExceptions(2);
     controller->Direction = 1;
     Core::ControllerDrivenMover& mover = MakeMover(GetParam(), 1, {0, 0, 0});
     mover.ObjectMovedEvent = nullptr;
 
     Frames(2);
 
-    EXPECT_GT(log.count(engine::LogKind::Exception) + log.count(engine::LogKind::Error), 0);
+    EXPECT_TRUE(log.contains("ObjectMovedEvent"));
     EXPECT_FLOAT_EQ(mover.sceneObject().position().x, 0);
 }
 

@@ -125,13 +125,14 @@ TEST_F(SpawnableTest, TimedDestroyCountsGameTime) {
     object->GetComponent<Core::Spawnable>()->Destroy(2);
 
     engine::Time::setTimeScale(0);
-    Seconds(5);
+    // Five seconds of frames while the game time stands still.
+    Frames(250);
     EXPECT_TRUE(object.exists());
 
     engine::Time::setTimeScale(1);
-    Seconds(1.9f);
+    RunFor(1.9);
     EXPECT_TRUE(object.exists());
-    Seconds(0.2f);
+    RunFor(0.2);
     EXPECT_FALSE(object.exists());
     EXPECT_EQ(destroyedRecords.records.size(), 1u);
 }
@@ -148,9 +149,9 @@ protected:
 
 TEST_F(DestroyByTimeTest, RemovesItsObjectAfterTheTime) {
     engine::Ref<engine::SceneObject> object(&MakeTimed(1));
-    Seconds(0.9f);
+    RunFor(0.9);
     EXPECT_TRUE(object.exists());
-    Seconds(0.2f);
+    RunFor(0.2);
     EXPECT_FALSE(object.exists());
 }
 
@@ -158,24 +159,24 @@ TEST_F(DestroyByTimeTest, ReenablingStartsAFullPeriodAgain) {
     engine::SceneObject& timed = MakeTimed(1);
     engine::Ref<engine::SceneObject> object(&timed);
     auto* component = timed.GetComponent<Core::DestroyByTime>();
-    Seconds(0.5f);
+    RunFor(0.5);
     component->SetEnabled(false);
-    Seconds(2);
+    RunFor(2);
     ASSERT_TRUE(object.exists());
 
     component->SetEnabled(true);
-    Seconds(0.9f);
+    RunFor(0.9);
     EXPECT_TRUE(object.exists());
-    Seconds(0.2f);
+    RunFor(0.2);
     EXPECT_FALSE(object.exists());
 }
 
 TEST_F(DestroyByTimeTest, DeactivatedObjectIsKept) {
     engine::SceneObject& timed = MakeTimed(1);
     engine::Ref<engine::SceneObject> object(&timed);
-    Seconds(0.5f);
+    RunFor(0.5);
     timed.SetActive(false);
-    Seconds(2);
+    RunFor(2);
     EXPECT_TRUE(object.exists());
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/Core/IntValue.h"
 #include "game/Core/SkillEventValue.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValueWriteTest,
                                            WriteCase{"SameTwice", {35, 35}},
                                            WriteCase{"Overwritten", {10, -4}},
                                            WriteCase{"BackToZero", {7, 0}}),
-                         [](const auto& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 TEST_F(ValueHolderTest, ScoreStartsAgainAtZeroWithEveryLoadOfItsScene) {
     engine.RegisterScene(2, "play", [](engine::Scene& scene) {

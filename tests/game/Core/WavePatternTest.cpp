@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "support/CaseName.h"
 
 using Core::WavePattern;
 
 struct TokenCase {
+    const char* name;
     std::string token;
     std::optional<int> value;
 };
@@ -21,14 +23,17 @@ TEST_P(WavePatternToken, ParsesLikeTheIntegerParser) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, WavePatternToken,
-    ::testing::Values(TokenCase{"0", 0}, TokenCase{"12", 12}, TokenCase{"  2\t", 2},
-                      TokenCase{"+1", 1}, TokenCase{"-3", -3}, TokenCase{"2147483647", 2147483647},
-                      TokenCase{"-2147483648", -2147483647 - 1},
-                      TokenCase{"2147483648", std::nullopt}, TokenCase{"", std::nullopt},
-                      TokenCase{"  ", std::nullopt}, TokenCase{"+", std::nullopt},
-                      TokenCase{"1 2", std::nullopt}, TokenCase{"1.0", std::nullopt},
-                      TokenCase{"x", std::nullopt}, TokenCase{"0x1", std::nullopt},
-                      TokenCase{"--1", std::nullopt}));
+    ::testing::Values(
+        TokenCase{"Zero", "0", 0}, TokenCase{"TwoDigits", "12", 12},
+        TokenCase{"SpacesAround", "  2\t", 2}, TokenCase{"PlusSign", "+1", 1},
+        TokenCase{"Negative", "-3", -3}, TokenCase{"LargestInt", "2147483647", 2147483647},
+        TokenCase{"SmallestInt", "-2147483648", -2147483647 - 1},
+        TokenCase{"TooLarge", "2147483648", std::nullopt}, TokenCase{"Empty", "", std::nullopt},
+        TokenCase{"OnlySpaces", "  ", std::nullopt}, TokenCase{"OnlyASign", "+", std::nullopt},
+        TokenCase{"TwoNumbers", "1 2", std::nullopt}, TokenCase{"Decimal", "1.0", std::nullopt},
+        TokenCase{"Letter", "x", std::nullopt}, TokenCase{"Hexadecimal", "0x1", std::nullopt},
+        TokenCase{"TwoSigns", "--1", std::nullopt}),
+    testing_support::CaseName());
 
 TEST(WavePattern, SplitsAtEveryCommaOnly) {
     auto parsed = WavePattern::Parse("0, 0,1 ,2,\t2");

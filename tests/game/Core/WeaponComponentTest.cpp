@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,6 @@
 namespace {
 
 using Recorder = combat_test::CombatRecorder<Event::GameEventArgs>;
-constexpr double kSlack = 1e-6;
 constexpr float kReloadLowered = 0.25f;
 
 struct Shot {
@@ -140,12 +140,13 @@ TEST_F(WeaponComponentTest, FiresWithoutAFiredChannel) {
 }
 
 TEST_F(WeaponComponentTest, TemplateWithoutProjectileIsReportedAndNotAnnounced) {
+    ExpectEscapedExceptions(1);
     weapon.ProjectileTemplate =
         std::make_shared<engine::Template>("Rock", [](engine::SceneObject&) {});
     trigger.ShouldShoot = true;
     Frames(1);
 
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 1);
+    EXPECT_TRUE(log.contains("Projectile"));
     EXPECT_TRUE(firedRecords.records.empty());
 }
 
@@ -156,7 +157,7 @@ TEST_P(ReloadTest, AutomaticFireWaitsForTheReloadBetweenShots) {
     WireReload(reloadTime);
     trigger.ShouldShoot = true;
 
-    Seconds(1.5f);
+    RunFor(1.5);
 
     ASSERT_GE(shots.size(), 3u);
     for (std::size_t i = 1; i < shots.size(); ++i) {
@@ -164,14 +165,20 @@ TEST_P(ReloadTest, AutomaticFireWaitsForTheReloadBetweenShots) {
         if (reloadTime <= 0) {
             EXPECT_EQ(shots[i].frame, shots[i - 1].frame + 1) << "shot " << i;
         } else {
-            EXPECT_GT(gap, reloadTime - kSlack) << "shot " << i;
-            EXPECT_LE(gap, reloadTime + 2 * kDelta + kSlack) << "shot " << i;
+            EXPECT_GT(gap, reloadTime - kTimeTolerance) << "shot " << i;
+            EXPECT_LE(gap, reloadTime + 2 * kDelta + kTimeTolerance) << "shot " << i;
         }
     }
     EXPECT_EQ(firedRecords.records.size(), shots.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Times, ReloadTest, ::testing::Values(0.0f, 0.1f, 0.25f));
+INSTANTIATE_TEST_SUITE_P(Times, ReloadTest, ::testing::Values(0.0f, 0.1f, 0.25f),
+                         [](const auto& info) {
+                             return info.param == 0
+                                        ? std::string("NoReload")
+                                        : "Reload" +
+                                              std::to_string(std::lround(info.param * 1000)) + "Ms";
+                         });
 
 TEST_F(WeaponComponentTest, LoweringTheReloadShortensTheOneUnderWay) {
     WireReload(1.0f);
@@ -179,12 +186,12 @@ TEST_F(WeaponComponentTest, LoweringTheReloadShortensTheOneUnderWay) {
     Frames(1);
     ASSERT_EQ(shots.size(), 1u);
 
-    Seconds(0.3f);
+    RunFor(0.3);
     reload.SetTimeToDisable(kReloadLowered);
     Frames(2);
 
     ASSERT_EQ(shots.size(), 2u);
-    EXPECT_LT(shots[1].time - shots[0].time, 0.3 + 2 * kDelta + kSlack);
+    EXPECT_LT(shots[1].time - shots[0].time, 0.3 + 2 * kDelta + kTimeTolerance);
 }
 
 }  // namespace

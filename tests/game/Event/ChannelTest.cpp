@@ -8,6 +8,7 @@
 
 #include "WiringFixture.h"
 #include "game/Event/GameEvent.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "NoSenderRunsAllSendersOnly", {For("X", "X1"), All("A")}, "", {"A"}},
                       OrderCase{"SenderWithoutListeners", {All("A"), For("X", "X1")}, "Y", {"A"}},
                       OrderCase{"NoListeners", {}, "Y", {}}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 // What a handler does during the first pass that reaches it.
 enum class Op { Enable, Disable, RaiseAgain };
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangeDuringPassTest,
                                                     "X",
                                                     {"C", "B", "C", "B", "A", "X1", "A", "X1"},
                                                     {"C", "B", "A", "X1"}}),
-                         [](const auto& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 // A listener seen from the channel alone.
 struct Probe : Event::IEventListener<Event::GameEventArgs> {

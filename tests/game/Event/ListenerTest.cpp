@@ -13,6 +13,7 @@
 #include "game/Event/GameEventListener.h"
 #include "game/Event/ObjectHitEventListener.h"
 #include "game/Event/SkillshotEventListener.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ToggleCase{"AllSendersObject", false, Toggle::Object},
                       ToggleCase{"OwnSenderComponent", true, Toggle::Component},
                       ToggleCase{"OwnSenderObject", true, Toggle::Object}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 enum class Leave { DisableComponent, DeactivateObject, DeactivateParent, DestroyObject, LoadScene };
 
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"OwnSenderParentDeactivated", true, Leave::DeactivateParent},
                       LeaveCase{"OwnSenderDestroyed", true, Leave::DestroyObject},
                       LeaveCase{"OwnSenderSceneUnloaded", true, Leave::LoadScene}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 using DestroyedListenerTest = LifecycleFixture;
 

@@ -12,6 +12,7 @@
 #include "game/Event/InstanceGameEventListener.h"
 #include "game/Event/ObjectHitEventListener.h"
 #include "game/Event/TypedGameEventListener.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"A responding to Moved event", "handled by A",
                                  "X responding to Moved event", "handled by X1"}},
                       DebugCase{"DebugClear", false, {"handled by A", "handled by X1"}}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 struct InstanceCase {
     std::string name;
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InstanceListenerTest,
                          ::testing::Values(InstanceCase{"InstanceListenerClear", false, true},
                                            InstanceCase{"InstanceListenerSet", true, true},
                                            InstanceCase{"NoChannel", false, false}),
-                         [](const auto& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 using TypedListenerTest = event_test::WiringFixture;
 

@@ -121,7 +121,7 @@ TEST_F(SkillshotManagerTest, TheFirstAcceptingRuleIsAnnouncedAndTheRestAreNotAsk
     Event::GameEventArgsPtr kill = Record(alien, 3.5f);
     // Where the sender stands when the kill is offered, not where it stood when recorded.
     alien.setPosition({4, 5, 0});
-    Seconds(1);
+    RunFor(1);
 
     manager.OnKilled(kill);
 

@@ -20,13 +20,13 @@ protected:
 
 TEST_F(ScoreFactsRecorderTest, TheScoreOfAGameKeepsItsSeedWavesAndLength) {
     engine::Random::SetGlobalSeed(99);
-    Seconds(2);
+    RunFor(2);
     engine::SceneObject& host = Create("ScoreFacts");
     auto& recorder = host.AddComponent<Services::ScoreFactsRecorder>();
     for (int wave = 0; wave < 3; ++wave) {
         recorder.OnSpawnStart(Event::RecordNow(host));
     }
-    Seconds(5);
+    RunFor(5);
     recorder.OnGameOver(Event::RecordNow(host));
     services.ReportScore(700, "board");
 

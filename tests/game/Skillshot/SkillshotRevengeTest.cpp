@@ -62,7 +62,7 @@ TEST_P(RevengeTiming, TheMarkLastsFiveSecondsOfGameTime) {
     SceneObject& alien = Attacker();
     Frames(7);
     HitBy(&alien);
-    Seconds(GetParam().secondsAfterHit);
+    RunFor(GetParam().secondsAfterHit);
     EXPECT_EQ(Killed(alien), GetParam().revenged);
     if (!GetParam().revenged) {
         EXPECT_EQ(ColorOf(alien), kBase);
@@ -85,7 +85,7 @@ TEST_F(Revenge, OnlyTheMarkedAlienIsRevengedAndTheMarkIsSpentOnIt) {
     // The revenged alien keeps how it looked: it is going anyway.
     Color atKill = ColorOf(marked);
     Vec3 scaleAtKill = marked.localScale();
-    Seconds(6);
+    RunFor(6);
     EXPECT_EQ(ColorOf(marked), atKill);
     EXPECT_EQ(marked.localScale(), scaleAtKill);
 }
@@ -93,14 +93,14 @@ TEST_F(Revenge, OnlyTheMarkedAlienIsRevengedAndTheMarkIsSpentOnIt) {
 TEST_F(Revenge, TheMarkFlashesTowardsRedWithTheGameClock) {
     SceneObject& alien = Attacker();
     // Marked at an even second the alien shows its own colour, at an odd one full red.
-    Seconds(2);
+    RunFor(2);
     HitBy(&alien);
     EXPECT_NEAR(ColorOf(alien).r, kBase.r, 0.02f);
-    Seconds(0.5f);
+    RunFor(0.5f);
     Color half = ColorOf(alien);
     EXPECT_NEAR(half.r, (kBase.r + kRed.r) / 2, 0.02f);
     EXPECT_NEAR(half.g, (kBase.g + kRed.g) / 2, 0.02f);
-    Seconds(0.5f);
+    RunFor(0.5f);
     EXPECT_NEAR(ColorOf(alien).g, kRed.g, 0.02f);
 }
 
@@ -150,12 +150,12 @@ TEST_F(Revenge, ANewAttackerTakesTheMarkAndTheOldOneTurnsWhiteAtItsCurrentSize) 
     SceneObject& first = Attacker();
     SceneObject& second = Attacker({3, 3, 0});
     HitBy(&first);
-    Seconds(0.4f);
+    RunFor(0.4f);
     HitBy(&second);
     Vec3 sizeWhenLeft = first.localScale();
     EXPECT_NE(sizeWhenLeft, kBaseScale);
     EXPECT_EQ(ColorOf(first), kWhite);
-    Seconds(1);
+    RunFor(1);
     EXPECT_EQ(first.localScale(), sizeWhenLeft);
     EXPECT_EQ(ColorOf(first), kWhite);
     EXPECT_NE(second.localScale(), kBaseScale);
@@ -167,15 +167,15 @@ TEST_F(Revenge, TheSameAttackerAgainRestartsItsMarkFromItsSizeAtThatMoment) {
     for (bool killBeforeCoolOut : {true, false}) {
         SceneObject& alien = Attacker();
         HitBy(&alien);
-        Seconds(4.4f);
+        RunFor(4.4f);
         Vec3 newBase = alien.localScale();
         ASSERT_NE(newBase, kBaseScale);
         HitBy(&alien);
         if (killBeforeCoolOut) {
-            Seconds(4.5f);
+            RunFor(4.5f);
             EXPECT_TRUE(Killed(alien)) << "8.9 s after the first hit, 4.5 s after the second";
         } else {
-            Seconds(5.1f);
+            RunFor(5.1f);
             EXPECT_FALSE(Killed(alien));
             EXPECT_EQ(ColorOf(alien), kBase);
             EXPECT_EQ(alien.localScale(), newBase);
@@ -188,38 +188,38 @@ TEST_F(Revenge, WhatIsNoShotLeavesTheMarkAndAShotWithoutAGunOnlyEndsIt) {
     HitBy(&alien);
     SceneObject& rock = Create("Meteor(Clone)");
     revenge.OnSpaceshipHit(Collision(ship, rock, engine::Time::time()));
-    Seconds(1);
+    RunFor(1);
     EXPECT_NE(ColorOf(alien), kWhite);
     EXPECT_NE(alien.localScale(), kBaseScale);
 
     HitBy(nullptr);
     EXPECT_EQ(ColorOf(alien), kWhite);
     Vec3 stopped = alien.localScale();
-    Seconds(1);
+    RunFor(1);
     EXPECT_EQ(alien.localScale(), stopped);
 }
 
 TEST_F(Revenge, APauseFreezesTheMark) {
     SceneObject& alien = Attacker();
     HitBy(&alien);
-    Seconds(3);
+    RunFor(3);
     Color before = ColorOf(alien);
     Vec3 sizeBefore = alien.localScale();
     engine::Time::setTimeScale(0);
-    Seconds(10);
+    Frames(500);  // ten seconds of real time
     EXPECT_EQ(ColorOf(alien), before);
     EXPECT_EQ(alien.localScale(), sizeBefore);
     engine::Time::setTimeScale(1);
-    Seconds(1.9f);
+    RunFor(1.9f);
     EXPECT_TRUE(Killed(alien));
 }
 
 TEST_F(Revenge, AMarkedAlienDestroyedByAnotherRuleIsSkippedUntilTheMarkCoolsOut) {
     SceneObject& alien = Attacker();
     HitBy(&alien);
-    Seconds(1);
+    RunFor(1);
     engine.Destroy(alien);
-    Seconds(4.5f);
+    RunFor(4.5f);
     SceneObject& next = Attacker();
     EXPECT_FALSE(Killed(next));
     HitBy(&next);

@@ -10,6 +10,7 @@
 #include "game/SpawnEffect/FadeInAppearEffect.h"
 #include "game/SpawnEffect/FlyInAppearEffect.h"
 #include "game/SpawnEffect/ScaleAppearEffect.h"
+#include "support/CaseName.h"
 #include "support/ExpectNear.h"
 
 namespace {
@@ -53,7 +54,7 @@ protected:
         alien.setPosition(elsewhere);
         alien.setLocalScale(otherScale);
         alien.GetComponent<engine::Sprite>()->color = otherColor;
-        Steps(40);
+        Frames(40);
         EXPECT_EQ(alien.position(), elsewhere);
         EXPECT_EQ(alien.localScale(), otherScale);
         EXPECT_EQ(SpriteColor(alien), otherColor);
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, EachEffect,
                                            Case<SpawnEffect::FadeInAppearEffect>("FadeIn"),
                                            Case<SpawnEffect::FlyInAppearEffect>("FlyIn"),
                                            Case<SpawnEffect::ScaleAppearEffect>("Scale")),
-                         [](const auto& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 TEST_P(EachEffect, WithoutTimeFinishesInTheFirstAdvanceWithTheFinalLook) {
     for (float time : {0.0f, -1.0f}) {
@@ -110,10 +111,10 @@ TEST_P(EachEffect, WithoutTimeFinishesInTheFirstAdvanceWithTheFinalLook) {
 TEST_P(EachEffect, CallsBackExactlyOnceWhenTheAlienHasAppeared) {
     auto& alien = PlacedAlien();
     Run(Effect(), alien, 0.5f);
-    Steps(15);
+    Frames(15);
     int expectedEarly = GetParam().framesAfterCallback > 0 ? 1 : 0;
     EXPECT_EQ(calls, expectedEarly);
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(alien.position(), kPlace);
     EXPECT_EQ(alien.localScale(), kBaseScale);
@@ -123,33 +124,31 @@ TEST_P(EachEffect, CallsBackExactlyOnceWhenTheAlienHasAppeared) {
 TEST_P(EachEffect, AnAlienDestroyedWhileItAppearsIsReportedOnceAndLeftAlone) {
     auto& alien = PlacedAlien();
     Run(Effect(), alien, 1.0f);
-    Steps(4);
+    Frames(4);
     engine.Destroy(alien);
     // Removed at the end of the next frame; the frame after reports it.
-    Steps(2);
+    Frames(2);
     EXPECT_EQ(calls, 1);
-    Steps(40);
+    Frames(40);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 TEST_P(EachEffect, AnAlienGoneBeforeItsTurnIsReportedAtOnce) {
     engine::Ref<engine::SceneObject> gone(&PlacedAlien());
     engine.Destroy(*gone);
-    Steps(1);
+    Frames(1);
     host.StartSequence(Effect().Apply(gone, 1.0f, [this] { ++calls; }));
     EXPECT_EQ(calls, 1);
-    Steps(40);
+    Frames(40);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 TEST_P(EachEffect, NothingHappensUntilTheSequenceStarts) {
     auto& alien = PlacedAlien();
     engine::Sequence sequence = Effect().Apply(engine::Ref(&alien), 1.0f, [this] { ++calls; });
-    Steps(2);
+    Frames(2);
     EXPECT_FALSE(alien.activeSelf());
     EXPECT_EQ(alien.localScale(), kBaseScale);
     EXPECT_EQ(calls, 0);
@@ -170,16 +169,16 @@ TEST_F(AppearEffectTest, FadeStartsTransparentAndReachesFullAlphaBeforeTheBaseCo
     Run(effect, alien, 1.0f);
     EXPECT_TRUE(alien.activeSelf());
     EXPECT_EQ(SpriteColor(alien), (Color{0.2f, 0.4f, 0.6f, 0.0f}));
-    Steps(16);
+    Frames(16);
     EXPECT_FLOAT_EQ(SpriteColor(alien).a, 0.5f);
     // A highlight may change the base colour meanwhile; the fade ends on the current one.
     const Color base{0.9f, 0.8f, 0.7f, 0.6f};
     alien.GetComponent<Core::Alien>()->CurrentBaseColor = base;
-    Steps(15);
+    Frames(15);
     EXPECT_FLOAT_EQ(SpriteColor(alien).a, 31.0f / 32);
     EXPECT_EQ(SpriteColor(alien).r, 0.2f);
     EXPECT_EQ(calls, 0);
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(SpriteColor(alien), base);
     EXPECT_EQ(calls, 1);
 }
@@ -187,12 +186,12 @@ TEST_F(AppearEffectTest, FadeStartsTransparentAndReachesFullAlphaBeforeTheBaseCo
 // The final colour comes from the Alien component: an object without one is an authoring error,
 // reported in the log rather than a crash.
 TEST_F(AppearEffectTest, FadeOfAnObjectWithoutAnAlienIsReported) {
+    ExpectEscapedExceptions(1);
     auto& effect = AddEffect<SpawnEffect::FadeInAppearEffect>();
     auto& object = Create("NotAnAlien");
     object.SetActive(false);
     object.AddComponent<engine::Sprite>();
     Run(effect, object, 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 1);
     EXPECT_TRUE(log.contains("Alien component"));
     EXPECT_EQ(calls, 0);
 }
@@ -214,16 +213,16 @@ TEST_F(AppearEffectTest, FlyInIsAtFullSizeHalfwayAlongAtHalfTime) {
     auto& alien = PlacedAlien();
     Run(effect, alien, 1.0f);
     Vec3 start = alien.position();
-    Steps(8);
+    Frames(8);
     ExpectNear(alien.localScale(), kBaseScale * 0.5f, 1e-5f);
-    Steps(8);
+    Frames(8);
     EXPECT_EQ(alien.localScale(), kBaseScale);
     ExpectNear(alien.position(), start + (kPlace - start) * 0.5f, 1e-5f);
-    Steps(15);
+    Frames(15);
     EXPECT_EQ(alien.localScale(), kBaseScale);
     EXPECT_NEAR(DistanceFromPlace(alien), 3.0f / 32, 1e-5f);
     EXPECT_EQ(calls, 0);
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(alien.position(), kPlace);
     EXPECT_EQ(calls, 1);
 }
@@ -234,13 +233,13 @@ TEST_F(AppearEffectTest, ScaleGrowsUniformlyWithXAndTakesTheExactScaleAtTheEnd) 
     Run(effect, alien, 1.0f);
     EXPECT_TRUE(alien.activeSelf());
     EXPECT_EQ(alien.localScale(), (Vec3{0, 0, 0}));
-    Steps(16);
+    Frames(16);
     EXPECT_EQ(alien.localScale(), (Vec3{1, 1, 1}));
-    Steps(15);
+    Frames(15);
     float s = kBaseScale.x * 31 / 32;
     EXPECT_EQ(alien.localScale(), (Vec3{s, s, s}));
     EXPECT_EQ(alien.position(), kPlace);
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(alien.localScale(), kBaseScale);
     EXPECT_EQ(calls, 1);
 }
@@ -249,13 +248,13 @@ TEST_F(AppearEffectTest, AnimationsStandStillWhileTheTimeScaleIsZero) {
     auto& effect = AddEffect<SpawnEffect::ScaleAppearEffect>();
     auto& alien = PlacedAlien();
     Run(effect, alien, 1.0f);
-    Steps(8);
+    Frames(8);
     engine::Time::setTimeScale(0);
-    Steps(40);
+    Frames(40);
     EXPECT_EQ(alien.localScale(), (Vec3{0.5f, 0.5f, 0.5f}));
     EXPECT_EQ(calls, 0);
     engine::Time::setTimeScale(1);
-    Steps(24);
+    Frames(24);
     EXPECT_EQ(calls, 1);
 }
 

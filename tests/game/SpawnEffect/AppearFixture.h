@@ -19,7 +19,7 @@ class AppearFixture : public testing_support::EngineFixture {
 protected:
     static constexpr float kStep = 1.0f / 32;
 
-    void Steps(int n) { engine.RunFrames(n, kStep); }
+    AppearFixture() { SetFrameDelta(kStep); }
 
     engine::SceneObject& MakeAlien(int row = 0, int column = 0,
                                    engine::Color color = {0.2f, 0.4f, 0.6f, 0.8f}) {

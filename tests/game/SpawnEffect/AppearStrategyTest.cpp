@@ -12,6 +12,7 @@
 #include "game/SpawnEffect/ColumnAppearStrategy.h"
 #include "game/SpawnEffect/RandomAppearStrategy.h"
 #include "game/SpawnEffect/ScaleAppearEffect.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -109,13 +110,13 @@ INSTANTIATE_TEST_SUITE_P(Strategies, EachStrategy,
                          ::testing::Values(Case<SpawnEffect::ClassicAppearStrategy>("Classic"),
                                            Case<SpawnEffect::ColumnAppearStrategy>("Column"),
                                            Case<SpawnEffect::RandomAppearStrategy>("Random")),
-                         [](const auto& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 TEST_P(EachStrategy, AnEmptyWaveIsDoneInTheFirstAdvance) {
     Emerge(Strategy(), {}, 1.0f);
     EXPECT_EQ(wavesDone, 1);
     EXPECT_TRUE(recorder.calls.empty());
-    Steps(10);
+    Frames(10);
     EXPECT_EQ(wavesDone, 1);
 }
 
@@ -124,7 +125,7 @@ TEST_P(EachStrategy, HandsOutEveryAlienOnceOnePerDelay) {
     const float delay = 1.0f / 16;
     Emerge(Strategy(), aliens, delay * 6);
     EXPECT_EQ(recorder.calls.size(), 1u);
-    Steps(20);
+    Frames(20);
     std::vector<SceneObject*> shown = HandedOutObjects();
     std::vector<SceneObject*> listed = Objects(aliens);
     std::sort(shown.begin(), shown.end());
@@ -144,7 +145,7 @@ TEST_P(EachStrategy, TheEffectAlwaysGetsFiveDelays) {
         recorder.calls.clear();
         int count = budget.rows * budget.columns;
         Emerge(Strategy(), Grid(budget.rows, budget.columns), budget.maxTime);
-        engine.RunSeconds(3 * budget.maxTime, kStep);
+        RunFor(3 * budget.maxTime);
         ASSERT_EQ(recorder.calls.size(), static_cast<std::size_t>(count));
         float expected = 5 * (budget.maxTime / static_cast<float>(count));
         for (const auto& call : recorder.calls) {
@@ -156,17 +157,17 @@ TEST_P(EachStrategy, TheEffectAlwaysGetsFiveDelays) {
 TEST_P(EachStrategy, IsDoneOnceOnlyWhenEveryAlienIsHandedOutAndReported) {
     recorder.holdReports = true;
     Emerge(Strategy(), Grid(1, 4), 4.0f / 16);
-    Steps(12);
+    Frames(12);
     ASSERT_EQ(recorder.heldReports.size(), 4u);
     for (int i = 0; i < 3; ++i) {
         recorder.heldReports[i]();
     }
-    Steps(5);
+    Frames(5);
     EXPECT_EQ(wavesDone, 0);
     recorder.heldReports[3]();
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(wavesDone, 1);
-    Steps(20);
+    Frames(20);
     EXPECT_EQ(wavesDone, 1);
 }
 
@@ -174,7 +175,7 @@ TEST_P(EachStrategy, WithInstantEffectsIsDoneRightAfterTheLastDelay) {
     const int count = 5;
     const float delay = 1.0f / 16;
     Emerge(Strategy(), Grid(1, count), delay * count);
-    Steps(40);
+    Frames(40);
     EXPECT_EQ(wavesDone, 1);
     EXPECT_EQ(handedOutWhenDone, static_cast<std::size_t>(count));
     EXPECT_EQ(doneAt, startedAt + static_cast<double>(count * delay));
@@ -185,7 +186,7 @@ TEST_P(EachStrategy, WithEffectsTakingTheirFullTimeIsDoneFourDelaysLater) {
     const int count = 4;
     const float delay = 1.0f / 16;
     Emerge(Strategy(), Grid(1, count), delay * count, effect);
-    Steps(40);
+    Frames(40);
     EXPECT_EQ(wavesDone, 1);
     // The completion test may run in the frame before the last effect's final advance.
     EXPECT_GE(doneAt, startedAt + (count + 4) * delay);
@@ -196,12 +197,11 @@ TEST_P(EachStrategy, AnAlienShotWhileItAppearsStillCompletesTheWave) {
     auto& effect = Create("Scale").AddComponent<SpawnEffect::ScaleAppearEffect>();
     AlienList aliens = Grid(1, 3);
     Emerge(Strategy(), aliens, 3.0f / 16, effect);
-    Steps(3);
+    Frames(3);
     engine.Destroy(*aliens[0]);
-    Steps(40);
+    Frames(40);
     EXPECT_EQ(wavesDone, 1);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 TEST_P(EachStrategy, AWaveWhoseEffectIsGoneStillCompletes) {
@@ -209,30 +209,28 @@ TEST_P(EachStrategy, AWaveWhoseEffectIsGoneStillCompletes) {
     auto& effect = effectObject.AddComponent<SpawnEffect::ScaleAppearEffect>();
     Emerge(Strategy(), Grid(1, 4), 4.0f / 16, effect);
     engine.Destroy(effectObject);
-    Steps(40);
+    Frames(40);
     EXPECT_EQ(wavesDone, 1);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 TEST_P(EachStrategy, AStrategyRemovedMidWaveEndsItsSequenceQuietly) {
     recorder.framesToAppear = 3;
     Emerge(Strategy(), Grid(1, 4), 4.0f / 16);
-    Steps(2);
+    Frames(2);
     engine.Destroy(strategies);
-    Steps(1);
+    Frames(1);
     const std::size_t handedOut = recorder.calls.size();
     ASSERT_LT(handedOut, 4u);
-    Steps(40);
+    Frames(40);
     EXPECT_EQ(recorder.calls.size(), handedOut);
     EXPECT_EQ(wavesDone, 0);
     EXPECT_EQ(log.count(engine::LogKind::Error), 0);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 0);
 }
 
 TEST_F(AppearStrategyTest, ColumnGoesColumnByColumnFromTheBottomRow) {
     Emerge(AddStrategy<SpawnEffect::ColumnAppearStrategy>(), Grid(5, 11), 55.0f / 16);
-    Steps(120);
+    Frames(120);
     std::vector<Slot> slots = HandedOutSlots();
     ASSERT_EQ(slots.size(), 55u);
     EXPECT_EQ(slots[0], Slot(4, 0));
@@ -244,7 +242,7 @@ TEST_F(AppearStrategyTest, ColumnGoesColumnByColumnFromTheBottomRow) {
 
 TEST_F(AppearStrategyTest, ColumnWithFewerRowsKeepsItsOrderAndShowsEveryAlien) {
     Emerge(AddStrategy<SpawnEffect::ColumnAppearStrategy>(), Grid(3, 11), 33.0f / 16);
-    Steps(80);
+    Frames(80);
     std::vector<Slot> expected;
     for (int column = 0; column < 11; ++column) {
         for (int row = 2; row >= 0; --row) {
@@ -258,13 +256,13 @@ TEST_F(AppearStrategyTest, ColumnWithFewerRowsKeepsItsOrderAndShowsEveryAlien) {
 // The order comes from the Alien components: an object without one is an authoring error,
 // reported in the log rather than a crash, and nothing of that wave appears.
 TEST_F(AppearStrategyTest, ColumnReportsAnObjectWithoutAnAlien) {
+    ExpectEscapedExceptions(1);
     AlienList aliens = Grid(1, 2);
     auto& stray = Create("NotAnAlien");
     stray.SetActive(false);
     aliens.emplace_back(&stray);
     Emerge(AddStrategy<SpawnEffect::ColumnAppearStrategy>(), aliens, 3.0f / 16);
-    Steps(20);
-    EXPECT_EQ(log.count(engine::LogKind::Exception), 1);
+    Frames(20);
     EXPECT_TRUE(log.contains("Alien component"));
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(wavesDone, 0);
@@ -273,7 +271,7 @@ TEST_F(AppearStrategyTest, ColumnReportsAnObjectWithoutAnAlien) {
 TEST_F(AppearStrategyTest, ClassicKeepsTheListOrder) {
     AlienList aliens = Grid(5, 11);
     Emerge(AddStrategy<SpawnEffect::ClassicAppearStrategy>(), aliens, 55.0f / 16);
-    Steps(120);
+    Frames(120);
     std::vector<Slot> slots = HandedOutSlots();
     ASSERT_EQ(slots.size(), 55u);
     EXPECT_EQ(slots[0], Slot(0, 0));
@@ -286,9 +284,9 @@ TEST_F(AppearStrategyTest, RandomDrawsAFreshOrderForEveryWave) {
     auto& strategy = AddStrategy<SpawnEffect::RandomAppearStrategy>();
     AlienList aliens = Grid(5, 11);
     Emerge(strategy, aliens, 55.0f / 16);
-    Steps(120);
+    Frames(120);
     Emerge(strategy, aliens, 55.0f / 16);
-    Steps(120);
+    Frames(120);
     ASSERT_EQ(recorder.calls.size(), 110u);
     std::vector<SceneObject*> first = HandedOutObjects();
     first.resize(55);
@@ -316,26 +314,26 @@ TEST_F(AppearStrategyTest, OverlappingWavesShareTheCountOfReports) {
                                                  [&done] { ++done; }));
     };
     start(4, firstDone);
-    Steps(10);
+    Frames(10);
     auto& reports = recorder.heldReports;
     reports[0]();
     reports[1]();
     // The second wave resets the shared count: the first wave's two reports are lost.
     start(2, secondDone);
-    Steps(6);
+    Frames(6);
     ASSERT_EQ(reports.size(), 6u);
     reports[2]();
     reports[3]();
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(secondDone, 1) << "done on the first wave's reports";
     EXPECT_EQ(firstDone, 0);
     reports[4]();
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(firstDone, 0);
     reports[5]();
-    Steps(1);
+    Frames(1);
     EXPECT_EQ(firstDone, 1);
-    Steps(20);
+    Frames(20);
     EXPECT_EQ(firstDone, 1);
     EXPECT_EQ(secondDone, 1);
 }

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "AudioTestFiles.h"
+#include "../AudioTestFiles.h"
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "support/EngineFixture.h"
@@ -113,6 +113,22 @@ TEST(SdlAudioDeviceOpenTest, NoUsableDriverOpensNothingAndSaysWhy) {
     EXPECT_FALSE(SdlAudioDevice::Open({"no-such-driver", "nor-this-one"}, error));
     EXPECT_NE(error.find("no-such-driver"), std::string::npos);
     EXPECT_NE(error.find("nor-this-one"), std::string::npos);
+}
+
+// SDL cannot open the driver it is told to use, so the game falls back to SDL's dummy driver.
+TEST(SdlAudioDeviceOpenTest, UnusableDriverFallsBackToSilenceAndSaysSoOnce) {
+    audio_test::TempFolder folder;
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing_support::LogCapture log;
+    {
+        testing_support::EscapedExceptionCheck escapes;
+        engine::Engine engine;
+        auto& device = engine.AddSystem(SdlAudioDevice::OpenOrSilence());
+        audio_test::PlayAround(folder);
+        EXPECT_TRUE(device.silent());
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(audio_test::NoDeviceLines(log), 1);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "app/Game.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,7 +72,8 @@ int Game::Run() {
     if (!AddSystems()) {
         return 2;
     }
-    content::RegisterScenes(engine_, {options_.autopilot, counts_, options_.untilGameOver});
+    content::RegisterScenes(
+        engine_, {options_.autopilot, counts_, options_.untilGameOver, options_.autopilotIdle});
     if (!engine_.HasScene(options_.scene)) {
         std::fprintf(stderr, "there is no scene %d yet\n", options_.scene);
         return 2;
@@ -220,47 +226,50 @@ bool Game::LengthReached() const {
     return options_.seconds && engine::Time::realTimeAsDouble() >= *options_.seconds;
 }
 
-namespace {
-
-// {"key":value,...} of a map, keys quoted and escaped.
-template <class Map>
-std::string JsonObject(const Map& map) {
-    std::string json = "{";
-    for (const auto& [key, value] : map) {
-        json += fmt::format("{}{:?}:{}", json.size() > 1 ? "," : "", key, value);
-    }
-    return json + "}";
-}
-
-std::string JsonList(const std::vector<std::string>& items) {
-    std::string json = "[";
-    for (const std::string& item : items) {
-        json += fmt::format("{}{:?}", json.size() > 1 ? "," : "", item);
-    }
-    return json + "]";
-}
-
-}  // namespace
-
 // Of one whole game, numbered from 1, or of the whole run.
 void Game::PrintSummary(std::optional<int> game) const {
     const Diagnostics::RunCounts& c = *counts_;
-    std::string number = game ? fmt::format(R"("game":{},)", *game) : "";
-    double gameSeconds = game ? c.gameSeconds : engine::Time::timeAsDouble();
-    std::printf(
-        "%s\n",
-        fmt::format(R"({{{}"seed":{},"frames":{},"gameSeconds":{:.3f},"wavesSpawned":{},)"
-                    R"("aliensKilled":{},"shotsFired":{},"enemyShotsFired":{},"shipHits":{},)"
-                    R"("shipHealth":{},"score":{},"skillEvents":{},)"
-                    R"("achievementIncrements":{},"achievementUnlocks":{},)"
-                    R"("gameOver":{},"gameOverCause":"{}","errors":{}}})",
-                    number, options_.seed ? std::to_string(*options_.seed) : "null",
-                    engine::Time::frameCount(), gameSeconds, c.wavesSpawned, c.aliensKilled,
-                    c.shotsFired, c.enemyShotsFired, c.shipHits, c.shipHealth, c.score,
-                    JsonObject(c.skillEvents), JsonObject(c.achievementIncrements),
-                    JsonList(c.achievementUnlocks), c.gameOver ? "true" : "false", c.gameOverCause,
-                    engine::Log::ErrorCount())
-            .c_str());
+    auto total = [](const std::map<std::string, int>& counts) {
+        int sum = 0;
+        for (const auto& [kind, count] : counts) {
+            sum += count;
+        }
+        return sum;
+    };
+    // Times to the millisecond: finer digits are float noise.
+    auto milliseconds = [](double seconds) { return std::round(seconds * 1000) / 1000; };
+    nlohmann::ordered_json summary;
+    if (game) {
+        summary["game"] = *game;
+    }
+    summary.update(nlohmann::ordered_json{
+        {"seed", options_.seed ? nlohmann::ordered_json(*options_.seed) : nullptr},
+        {"frames", engine::Time::frameCount()},
+        {"gameSeconds", milliseconds(game ? c.gameSeconds : engine::Time::timeAsDouble())},
+        {"wavesSpawned", c.wavesSpawned},
+        {"aliensKilled", c.aliensKilled},
+        {"shotsFired", c.shotsFired},
+        {"enemyShotsFired", c.enemyShotsFired},
+        {"shipHits", c.shipHits},
+        {"shipHealth", c.shipHealth},
+        {"score", c.score},
+        {"skillEvents", c.skillEvents},
+        {"achievementIncrements", c.achievementIncrements},
+        {"achievementUnlocks", c.achievementUnlocks},
+        {"powerupsDropped", total(c.powerupsDropped)},
+        {"powerupsCollected", total(c.powerupsCollected)},
+        {"powerupsDroppedByKind", c.powerupsDropped},
+        {"powerupsCollectedByKind", c.powerupsCollected},
+        {"bonusAliensSpawned", c.bonusAliensSpawned},
+        {"bonusAliensKilled", c.bonusAliensKilled},
+        {"meteorsFallen", c.meteorsFallen},
+        {"meteorsShotDown", c.meteorsShotDown},
+        {"shipReloadSeconds", milliseconds(c.shipReloadSeconds)},
+        {"gameOver", c.gameOver},
+        {"gameOverCause", c.gameOverCause},
+        {"errors", engine::Log::ErrorCount()},
+    });
+    std::printf("%s\n", summary.dump().c_str());
     std::fflush(stdout);
 }
 

@@ -69,6 +69,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     std::string services = "local";
     cli.add_option("--services", services, "The game services: local, or offline (sign-in fails)")
         ->check(CLI::IsMember({"local", "offline"}));
+    cli.add_flag("--autopilot-idle", options.autopilotIdle,
+                 "Let the computer hold the ship still, to draw meteors");
     cli.add_option("--screenshot-at", options.screenshotAt,
                    "Take a screenshot at these seconds of the run");
     cli.add_option("--screenshot-prefix", options.screenshotPrefix,
@@ -97,6 +99,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             return 2;
         }
     }
+    options.autopilot = options.autopilot || options.autopilotIdle;
     if (*seedOption) {
         options.seed = seed;
     }

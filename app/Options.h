@@ -28,6 +28,8 @@ struct Options {
     std::optional<int> games;
     // The game services are our local ones, or ones with no connection, whose sign-in fails.
     bool servicesOffline = false;
+    // The autopilot flies but stands still, so that meteors fall on the ship.
+    bool autopilotIdle = false;
     // Screenshots of the window at these seconds of the run, written as
     // <screenshotPrefix><seconds>s.png.
     std::vector<double> screenshotAt;

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/WorldLabel.h"
+#include "game/Event/CollisionEventListener.h"
 #include "game/Event/SkillshotEventListener.h"
 #include "game/GUI/SkilleventMarker.h"
 
@@ -51,6 +52,8 @@ void Wire(SceneObject& host, GUI::GUIController& gui) {
     Listen(host, assets.scoreChanged).Response.Add(&gui, &G::OnScoreChanged);
     Listen<Event::SkillshotEventListener>(host, assets.skillEventDone)
         .Response.Add(&gui, &G::OnSkilleventDone);
+    Listen<Event::CollisionEventListener>(host, assets.upgradeHit)
+        .Response.Add(&gui, &G::OnUpgradeColelcted);
     Listen(host, assets.gameOver).Response.Add(&gui, &G::OnGameOver);
     gui.GamePausedEvent = assets.gamePaused;
     gui.GameUnpausedEvent = assets.gameUnpaused;

@@ -13,10 +13,12 @@ struct PlaySceneOptions {
     // Where each game's summary counts go, afresh for every game; none when unset.
     std::shared_ptr<Diagnostics::RunCounts> counts;
     bool quitOnGameOver = false;
+    // The autopilot stands still, so that the ship draws meteors.
+    bool autopilotIdle = false;
 };
 
-// Scene 2: the formation and its waves, the ship, the play area, the invasion line and the
-// in-game screen.
+// Scene 2: the formation and its waves, the ship, the play area and the invasion line, the
+// power-ups, the bonus alien, the meteors and the star field behind them, and the in-game screen.
 void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options);
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "engine/platform/Ads.h"
 #include "engine/platform/Input.h"
 #include "game/Core/HealthComponent.h"
+#include "game/Core/Upgrade.h"
 #include "game/Event/Records.h"
 #include "game/Skillshot/SkillEvent.h"
 
@@ -122,6 +123,12 @@ void GUIController::OnSkilleventDone(const Event::SkillshotEventArgsPtr& eventAr
     DisplayText(fmt::format("{} +{}", repr, points), {at.x, at.y});
     engine::Required(TextSkillshot, "TextSkillshot").text =
         fmt::format("{0}: {1} points", repr, points);
+}
+
+void GUIController::OnUpgradeColelcted(const Event::GameEventArgsPtr& eventArgs) {
+    engine::SceneObject& powerUp = engine::Required(eventArgs->sender, "the power-up");
+    engine::Vec3 at = powerUp.position();
+    DisplayText(powerUp.GetComponent<Core::Upgrade>()->GetRepr(), {at.x, at.y});
 }
 
 void GUIController::DisplayText(const std::string& text, engine::Vec2 position) {

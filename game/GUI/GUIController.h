@@ -59,6 +59,8 @@ public:
 
     void OnGameOver(const Event::GameEventArgsPtr& eventArgs);
     void OnSkilleventDone(const Event::SkillshotEventArgsPtr& eventArgs);
+    // The sender is the collected power-up.
+    void OnUpgradeColelcted(const Event::GameEventArgsPtr& eventArgs);
     // The sender is the ship.
     void OnSpaceShipHealthChanged(const Event::GameEventArgsPtr& eventArgs);
     // The record is not read: the score is in its holder.

@@ -2,12 +2,15 @@
 // to the other and back, with the local preferences, game services and ads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/GameAssets.h"
 #include "content/Scenes.h"
 #include "content/ServiceCatalog.h"
+#include "content/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
@@ -164,6 +167,26 @@ TEST_F(ScreenFlowTest, TheGameOverLeadsThroughTheInterstitialBackToTheMenu) {
     engine.RunSeconds(5);
     EXPECT_FALSE(ads->interstitialShown());
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(ScreenFlowTest, ACaughtPowerUpFloatsItsLabelWhereItWasCaught) {
+    engine.LoadSceneNow(content::kPlayScene);
+    Frames(2);
+    engine::Vec3 ship = Named("SpaceShip").position();
+    for (const auto& upgrade : content::Templates::Get().upgrades) {
+        engine.Instantiate(*upgrade, ship, engine::Quat::Identity());
+    }
+    Frames(2);
+    std::vector<std::string> labels;
+    for (const auto& object : engine.scene().objects()) {
+        if (object->name() == "SkillshotText(Clone)") {
+            labels.push_back(object->GetComponent<engine::Text>()->text);
+            EXPECT_NEAR(object->position().x, ship.x, 0.5f);
+            EXPECT_EQ(object->parent(), &Named("Canvas"));
+        }
+    }
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, (std::vector<std::string>{"1 Up", "Rapid Fire"}));
 }
 
 TEST_F(ScreenFlowTest, EscapeOnTheMenuQuitsTheGame) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WorldLabel.h"
 #include "game/Core/HealthComponent.h"
+#include "game/Core/UpgradeRapidFire.h"
 #include "game/Event/Records.h"
 #include "game/GUI/SkilleventMarker.h"
 #include "game/Skillshot/SkillEvent.h"
@@ -268,6 +269,21 @@ TEST_F(GUIControllerTest, ASkillEventFloatsItsLabelAndNamesItselfOnTheStatusLine
     EXPECT_FLOAT_EQ(label->position().z, 0);
     EXPECT_EQ(label->localScale().x, 1);
     EXPECT_EQ(gui->TextSkillshot->text, "Picked off!: 25 points");
+}
+
+TEST_F(GUIControllerTest, ACollectedPowerUpFloatsItsLabelWhereItWas) {
+    SceneObject& powerUp = Create("PowerUp");
+    auto& upgrade = powerUp.AddComponent<Core::UpgradeRapidFire>();
+    upgrade.SpawnableCreatedEvent = std::make_shared<Event::GameEvent>("Created");
+    upgrade.SpawnableDestroyedEvent = std::make_shared<Event::GameEvent>("Destroyed");
+    powerUp.setPosition({4, -3, 0});
+    gui->OnUpgradeColelcted(Event::RecordNow(powerUp));
+    SceneObject* label = engine.scene().Find("Label(Clone)");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text, "Rapid Fire");
+    EXPECT_FLOAT_EQ(label->position().x, 4);
+    EXPECT_FLOAT_EQ(label->position().y, -3);
+    EXPECT_EQ(gui->TextSkillshot->text, "") << "the status line names skill events only";
 }
 
 TEST_F(GUIControllerTest, DisplayTextKeepsTheWorldPositionUnderAMovedCanvas) {

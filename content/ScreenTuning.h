@@ -56,11 +56,11 @@ inline constexpr float kMenuFontSize = 26;
 inline constexpr float kLeftColumnX = -220;
 inline constexpr float kRightColumnX = 220;
 inline constexpr float kFirstRowY = 40;
-inline constexpr float kRowStep = 82;
+inline constexpr float kRowStep = 88;
 inline constexpr engine::Vec2 kBadgeSize{40, 40};
 inline constexpr float kBadgeInset = 28;
 inline constexpr float kDisabledFontSize = 14;
-inline constexpr float kDisabledTextDrop = 41;
+inline constexpr float kDisabledTextDrop = 44;
 inline constexpr engine::Vec3 kControlsHintPosition{0, 26, 0};
 inline constexpr float kControlsHintFontSize = 16;
 

@@ -46,7 +46,7 @@ bool HasErrorLines(const std::string& err) {
 }
 
 TEST(Program, FiveMinutesOfAutopilotCatchPowerupsAndMeetTheBonusAlien) {
-    auto run = RunProgram("--headless --seed 11 --autopilot --seconds 300 --summary");
+    auto run = RunProgram("--headless --scene 2 --seed 11 --autopilot --seconds 300 --summary");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_GE(JsonNumber(run.out, "powerupsDropped").value_or(0), 1);
     EXPECT_GE(JsonNumber(run.out, "powerupsCollected").value_or(0), 1);
@@ -59,7 +59,7 @@ TEST(Program, FiveMinutesOfAutopilotCatchPowerupsAndMeetTheBonusAlien) {
 }
 
 TEST(Program, AShipKeptStillDrawsMeteorsWithinAMinute) {
-    auto run = RunProgram("--headless --seed 5 --autopilot-idle --seconds 60 --summary");
+    auto run = RunProgram("--headless --scene 2 --seed 5 --autopilot-idle --seconds 60 --summary");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_GE(JsonNumber(run.out, "meteorsFallen").value_or(0), 1);
     EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;

@@ -74,8 +74,8 @@ TEST_F(SavedDataProgramTest, ScoresAndAchievementsArePrintedFromTheSavedData) {
 // An invasion announces the game's end on every frame an alien descends below the line; each
 // announcement reports the score again, even in the frames before the run stops.
 TEST_F(SavedDataProgramTest, AGameThatEndsAgainAndAgainIsOneEntryOfTheLeaderboard) {
-    auto game =
-        RunProgram("--headless --seed 5 --seconds 900 --until-game-over --summary" + DataDir());
+    auto game = RunProgram(
+        "--headless --scene 2 --seed 5 --seconds 900 --until-game-over --summary" + DataDir());
     ASSERT_EQ(game.exitCode, 0) << game.err;
     ASSERT_EQ(testing_support::JsonWord(game.out, "gameOverCause"), "invasion") << game.out;
     auto scores = RunProgram("--scores" + DataDir());

@@ -1,5 +1,7 @@
 // Whole games through the screens, as the program plays them: the autopilot presses start on the
 // menu, plays to the game over, presses restart and waits out the interstitial, again and again.
+// The flying autopilot catches every power-up and outlives any test, so these games are played by
+// the one that holds the ship still, whose games end in a few minutes of game time.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -63,7 +65,7 @@ protected:
 };
 
 TEST_F(WholeGamesProgram, ThreeGamesThroughTheMenuTellTheirSummariesAndKeepTheirScores) {
-    auto run = RunProgram("--headless --seed 4 --autopilot --games 3 --summary" + DataDir());
+    auto run = RunProgram("--headless --seed 4 --autopilot-idle --games 3 --summary" + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> games = Lines(run.out);
     ASSERT_EQ(games.size(), 3u) << run.out;
@@ -100,8 +102,8 @@ TEST_F(WholeGamesProgram, ThreeGamesThroughTheMenuTellTheirSummariesAndKeepTheir
 }
 
 TEST_F(WholeGamesProgram, OfflineServicesKeepNoScoreAndRememberTheFailedSignIn) {
-    auto run = RunProgram("--headless --seed 4 --autopilot --games 1 --summary --services offline" +
-                          DataDir());
+    auto run = RunProgram(
+        "--headless --seed 4 --autopilot-idle --games 1 --summary --services offline" + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(Lines(run.out).size(), 1u) << run.out;
     EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;

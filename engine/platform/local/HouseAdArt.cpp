@@ -13,7 +13,7 @@ constexpr Color kPanel{0.05f, 0.07f, 0.16f, 1};
 constexpr Color kTitle{1, 0.82f, 0.3f, 1};
 constexpr Color kLine{0.85f, 0.93f, 1, 1};
 constexpr Color kDim{0.55f, 0.62f, 0.75f, 1};
-constexpr Color kPicture{0.5f, 0.9f, 1, 1};
+constexpr Color kPicture{1, 1, 1, 1};
 constexpr float kBorderWidth = 2;
 
 Image& Box(SceneObject& parent, Vec2 size, Vec3 at, Color color, const std::string& texture = "") {
@@ -57,8 +57,8 @@ SceneObject& BuildBanner(const HouseAd& ad, AdSize size, AdPosition position) {
     float picture = h - 12;
     float textLeft = ad.picture.empty() ? 10 : picture + 16;
     if (!ad.picture.empty()) {
-        Box(banner, {picture, picture * 0.6f}, {-w / 2 + 8 + picture / 2, 0, 0}, kPicture,
-            ad.picture);
+        Box(banner, {picture, picture / ad.pictureAspect}, {-w / 2 + 8 + picture / 2, 0, 0},
+            kPicture, ad.picture);
     }
     float textWidth = w - textLeft - 34;
     float textX = -w / 2 + textLeft + textWidth / 2;
@@ -76,7 +76,7 @@ Card BuildCard(const HouseAd& ad) {
     Box(root, {Canvas::kReferenceWidth - 40, 4}, {0, 300, 0}, kBorder);
     Box(root, {Canvas::kReferenceWidth - 40, 4}, {0, -300, 0}, kBorder);
     if (!ad.picture.empty()) {
-        Box(root, {220, 132}, {0, 150, 0}, kPicture, ad.picture);
+        Box(root, {180, 180 / ad.pictureAspect}, {0, 160, 0}, kPicture, ad.picture);
     }
     Label(root, ad.title, {1000, 130}, {0, 0, 0}, 110, kTitle);
     Label(root, ad.line, {1000, 60}, {0, -100, 0}, 34, kLine);

@@ -94,22 +94,22 @@ struct SwitchCase {
     const char* name;
     const char* key;
     const char* word;
-    void (Core::MainMenuController::*toggle)();
-    engine::Ref<engine::Text> Core::MainMenuController::*text;
+    std::function<void(Core::MainMenuController&)> toggle;
+    std::function<engine::Text&(Core::MainMenuController&)> text;
 };
 
 const SwitchCase kSwitches[] = {
-    {"Music", "Music", "MUSIC", &Core::MainMenuController::ToggleMusic,
-     &Core::MainMenuController::musicText},
-    {"Sound", "Sound", "SOUND", &Core::MainMenuController::ToggleSound,
-     &Core::MainMenuController::soundText},
+    {"Music", "Music", "MUSIC", [](auto& m) { m.ToggleMusic(); },
+     [](auto& m) -> engine::Text& { return *m.musicText; }},
+    {"Sound", "Sound", "SOUND", [](auto& m) { m.ToggleSound(); },
+     [](auto& m) -> engine::Text& { return *m.soundText; }},
 };
 
 class MainMenuSwitchTest : public MainMenuTest, public ::testing::WithParamInterface<SwitchCase> {
 protected:
-    std::string Label() const { return (menu->*GetParam().text)->text; }
+    std::string Label() const { return GetParam().text(*menu).text; }
     std::string Says(const char* state) const { return std::string(GetParam().word) + " " + state; }
-    void Press() { (menu->*GetParam().toggle)(); }
+    void Press() { GetParam().toggle(*menu); }
 };
 
 TEST_P(MainMenuSwitchTest, TheLabelNamesTheStoredStateAndOnlyOneIsOff) {
@@ -245,13 +245,13 @@ TEST_F(MainMenuTest, ASignInAnsweredAfterTheMenuWentStillRemembersAFailure) {
 TEST_F(MainMenuTest, EveryEntryShowsANewBannerAtTheTopAndLeavingRemovesIt) {
     struct Case {
         const char* name;
-        void (Core::MainMenuController::*leave)();
+        std::function<void(Core::MainMenuController&)> leave;
         int scene;
     };
     // Held, so that a new banner cannot take the old one's address.
     std::shared_ptr<engine::BannerView> previous;
-    for (const Case& c : {Case{"start", &Core::MainMenuController::StartHorizontal, 2},
-                          Case{"tutorial", &Core::MainMenuController::OnInstructionsClicked, 1}}) {
+    for (const Case& c : {Case{"start", [](auto& m) { m.StartHorizontal(); }, 2},
+                          Case{"tutorial", [](auto& m) { m.OnInstructionsClicked(); }, 1}}) {
         EnterAndStart();
         engine::LocalBanner* banner = Banner();
         ASSERT_NE(banner, nullptr) << c.name;
@@ -260,7 +260,7 @@ TEST_F(MainMenuTest, EveryEntryShowsANewBannerAtTheTopAndLeavingRemovesIt) {
         EXPECT_EQ(banner->adUnitId(), "test-banner");
         EXPECT_EQ(banner->size(), (engine::AdSize{320, 50}));
         EXPECT_EQ(banner->position(), engine::AdPosition::Top);
-        (menu->*c.leave)();
+        c.leave(*menu);
         EXPECT_TRUE(banner->destroyed()) << c.name;
         EXPECT_FALSE(banner->shown()) << c.name;
         previous = menu->Banner();

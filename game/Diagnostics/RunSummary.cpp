@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Required.h"
+#include "engine/core/Time.h"
 #include "game/Core/AlienShootingController.h"
 #include "game/Core/HealthComponent.h"
 #include "game/Core/Projectile.h"
@@ -22,6 +23,10 @@ T* Sent(const Event::GameEventArgsPtr& args) {
 }
 
 }  // namespace
+
+void RunSummary::OnCreate() {
+    startedAt = engine::Time::timeAsDouble();
+}
 
 void RunSummary::OnSpawnStarted(const Event::GameEventArgsPtr&) {
     ++Counts->wavesSpawned;
@@ -106,6 +111,7 @@ void RunSummary::OnGameOver(const Event::GameEventArgsPtr&) {
     if (!Counts->gameOver) {
         Counts->gameOver = true;
         Counts->gameOverCause = shipDied ? "ship" : "invasion";
+        Counts->gameSeconds = engine::Time::timeAsDouble() - startedAt;
     }
     if (QuitOnGameOver) {
         engine::Engine::Get().Quit();

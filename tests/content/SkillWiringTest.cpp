@@ -195,7 +195,10 @@ TEST_F(SkillWiring, TheAlienThatHitTheShipFlashesRedUntilItIsPaidBack) {
     EXPECT_LT(reddest, 0.5f) << "its green fades as it turns red";
     ShootAt(templates.playerProjectile, attacker.position());
     Frames(kMeetingFrames);
-    EXPECT_EQ(Labels(), std::vector<std::string>{"Payback!"});
+    // The other aliens' fire may earn near misses meanwhile; the attacker's end is the payback.
+    std::vector<std::string> labels = Labels();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Payback!"), labels.end())
+        << ::testing::PrintToString(labels);
 }
 
 TEST_F(SkillWiring, TheBonusAliensDeathIsABonus) {

@@ -8,7 +8,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
-#include "game/Core/GlobalTime.h"
 #include "game/Core/InstantiateComponent.h"
 #include "game/Core/SpaceShipMovementComponent.h"
 #include "game/Effects/BackgroundController.h"
@@ -35,8 +34,6 @@ void BuildPlayEffects(engine::Scene& scene, SceneObject& ship) {
 }
 
 void BuildBackground(engine::Scene& scene) {
-    // The one clock of the scene: a second one would run the animations at double speed.
-    scene.CreateObject("AnimationClock").AddComponent<Core::GlobalTime>();
     SceneObject& cloud = scene.CreateObject("Background");
     cloud.setPosition(tuning::kNebulaPosition);
     auto& sprite =

@@ -1,6 +1,8 @@
 #include "content/Scenes.h"
 
 #include "content/DiagnosticsBuilder.h"
+#include "content/MainMenuScene.h"
+#include "content/TutorialScene.h"
 
 namespace content {
 
@@ -18,6 +20,8 @@ void Register(engine::Engine& engine, int index, const char* name,
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine, const PlaySceneOptions& play) {
+    Register(engine, kMainMenuScene, "MainMenu", BuildMainMenuScene);
+    Register(engine, kTutorialScene, "Tutorial", BuildTutorialScene);
     Register(engine, kPlayScene, "Play",
              [play](engine::Scene& scene) { BuildPlayScene(scene, play); });
 }

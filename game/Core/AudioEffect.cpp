@@ -1,13 +1,15 @@
 #include "game/Core/AudioEffect.h"
 
+#include "engine/core/Required.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/AudioSource.h"
 #include "game/Core/SettingsReader.h"
 
 // Without a settings reader of a live scene, the cue stays silent.
 void AudioEffect::OnStart() {
-    Core::SettingsReader* reader = Core::SettingsReader::GetInstance();
-    if (reader != nullptr && reader->GameSettings().SoundOn()) {
+    Core::SettingsReader* reader = Core::SettingsReader::GetInstance().tryGet();
+    if (reader != nullptr &&
+        engine::Required(reader->GameSettings(), "the reader's settings").SoundOn()) {
         engine::AudioSource::PlayClipAtPoint(Clip, sceneObject().position(), 1);
     }
 }

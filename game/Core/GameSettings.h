@@ -9,8 +9,8 @@ class GameSettings : public engine::Asset {
 public:
     using engine::Asset::Asset;
 
-    virtual bool MusicOn() = 0;
-    virtual bool SoundOn() = 0;
+    virtual bool MusicOn() const = 0;
+    virtual bool SoundOn() const = 0;
 };
 
 }  // namespace Core

@@ -17,8 +17,9 @@ constexpr float kGameOverFade = 2.5f;
 }  // namespace
 
 bool MusicController::MusicOn() {
-    engine::Ref<SettingsReader> reader(SettingsReader::GetInstance());
-    return engine::Required(reader, "the settings reader").GameSettings().MusicOn();
+    const SettingsReader& reader =
+        engine::Required(SettingsReader::GetInstance(), "the settings reader");
+    return engine::Required(reader.GameSettings(), "the reader's settings").MusicOn();
 }
 
 void MusicController::OnStart() {

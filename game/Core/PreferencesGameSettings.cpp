@@ -1,23 +1,16 @@
 #include "game/Core/PreferencesGameSettings.h"
 
 #include "engine/platform/Preferences.h"
+#include "game/Core/PreferenceKeys.h"
 
 namespace Core {
 
-namespace {
-
-bool SwitchedOn(const char* key) {
-    return engine::Preferences::Current().GetInt(key) != 1;
+bool PreferencesGameSettings::MusicOn() const {
+    return engine::Preferences::Current().GetInt(PreferenceKeys::Music) != 1;
 }
 
-}  // namespace
-
-bool PreferencesGameSettings::MusicOn() {
-    return SwitchedOn("Music");
-}
-
-bool PreferencesGameSettings::SoundOn() {
-    return SwitchedOn("Sound");
+bool PreferencesGameSettings::SoundOn() const {
+    return engine::Preferences::Current().GetInt(PreferenceKeys::Sound) != 1;
 }
 
 }  // namespace Core

@@ -8,21 +8,23 @@
 
 namespace Core {
 
-// Makes a scene's settings asset reachable from anywhere: the reader created last answers.
+// Makes a scene's settings asset reachable from anywhere in the scene: the reader created last
+// is the one GetInstance() gives. It keeps pointing at that reader after its scene is gone, so
+// askers check that it still exists.
 class SettingsReader : public engine::Component {
 public:
-    // Authored: the settings this scene uses.
-    std::shared_ptr<Core::GameSettings> gameSettings;
+    SettingsReader() = default;
+    explicit SettingsReader(std::shared_ptr<Core::GameSettings> settings)
+        : gameSettings(std::move(settings)) {}
 
-    // The reader created last, or nullptr once it is gone with its scene.
-    static SettingsReader* GetInstance() { return instance.tryGet(); }
-    // Throws when the asset is not set, like any required reference.
-    Core::GameSettings& GameSettings() const;
+    static const engine::Ref<SettingsReader>& GetInstance() { return instance; }
+    const std::shared_ptr<Core::GameSettings>& GameSettings() const { return gameSettings; }
 
 protected:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
 
 private:
+    std::shared_ptr<Core::GameSettings> gameSettings;
     static inline engine::Ref<SettingsReader> instance;
 };
 

@@ -1,21 +1,20 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "game/Core/GameSettings.h"
 
 namespace Core {
 
-// Fixed answers, set when the asset is made: for scenes and tests that must not depend on the
-// player's store.
+// Fixed answers set where the asset is made: for scenes and tests that must not depend on what
+// the player chose.
 class TestGameSettings : public GameSettings {
 public:
-    explicit TestGameSettings(std::string name, bool music = false, bool sound = false)
+    explicit TestGameSettings(std::string name, bool music = true, bool sound = true)
         : GameSettings(std::move(name)), musicOn(music), soundOn(sound) {}
 
-    bool MusicOn() override { return musicOn; }
-    bool SoundOn() override { return soundOn; }
+    bool MusicOn() const override { return musicOn; }
+    bool SoundOn() const override { return soundOn; }
 
 private:
     bool musicOn;

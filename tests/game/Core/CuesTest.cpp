@@ -54,8 +54,8 @@ protected:
     void Reader(bool soundOn) {
         auto& o = Create("Settings");
         o.SetActive(false);
-        o.AddComponent<Core::SettingsReader>().gameSettings =
-            std::make_shared<Core::TestGameSettings>("Settings", true, soundOn);
+        o.AddComponent<Core::SettingsReader>(
+            std::make_shared<Core::TestGameSettings>("Settings", true, soundOn));
         o.SetActive(true);
     }
     engine::SceneObject& Cue() {
@@ -91,8 +91,8 @@ TEST_F(CuesTest, TheSoundSwitchOffSilencesTheCue) {
 TEST_F(CuesTest, WithoutASettingsReaderOfALiveSceneTheCueIsSilent) {
     engine.RegisterScene(0, "menu", [](engine::Scene& scene) {
         auto& o = scene.CreateObject("Settings");
-        o.AddComponent<Core::SettingsReader>().gameSettings =
-            std::make_shared<Core::TestGameSettings>("Settings", true, true);
+        o.AddComponent<Core::SettingsReader>(
+            std::make_shared<Core::TestGameSettings>("Settings", true, true));
     });
     engine.RegisterScene(1, "quiet", [this](engine::Scene& scene) {
         scene.CreateObject("Shot").AddComponent<AudioEffect>().Clip = pew;

@@ -36,8 +36,8 @@ protected:
                                  std::vector<std::shared_ptr<engine::AudioClip>> clips) {
         auto& readerObject = Create("Settings");
         readerObject.SetActive(false);
-        readerObject.AddComponent<Core::SettingsReader>().gameSettings =
-            std::make_shared<Core::TestGameSettings>("Settings", musicOn, true);
+        readerObject.AddComponent<Core::SettingsReader>(
+            std::make_shared<Core::TestGameSettings>("Settings", musicOn, true));
         readerObject.SetActive(true);
         auto& player = Create("Music");
         player.SetActive(false);

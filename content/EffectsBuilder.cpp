@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "game/Core/AudioEffect.h"
 #include "game/Core/InstantiateComponent.h"
 #include "game/Core/SpaceShipMovementComponent.h"
 #include "game/Effects/BackgroundController.h"
@@ -25,7 +26,6 @@ namespace content {
 using engine::SceneObject;
 
 void BuildPlayEffects(engine::Scene& scene, SceneObject& ship) {
-    Sounds::Get().UseIn(scene);
     BuildBackground(scene);
     BuildDangerZone(scene);
     BuildLimitWarnings(ship);
@@ -107,6 +107,22 @@ void BuildEventCues(engine::Scene& scene) {
     auto& end = host.AddComponent<Core::InstantiateComponent>();
     end.template_ = Templates::Get().gameOverCue;
     Listen(host, assets.gameOver).Response.Add(&end, &Core::InstantiateComponent::Instantiate);
+}
+
+// Both play when asked rather than when they start: a press that leaves the screen loads the next
+// one at the end of its frame, before anything made in that frame could start.
+void BuildMenuCues(engine::Scene& scene, engine::FocusNavigator& focus) {
+    SceneObject& host = scene.CreateObject("MenuCues");
+    auto& moved = host.AddComponent<AudioEffect>();
+    moved.Clip = Sounds::Get().menuFocus;
+    moved.SetEnabled(false);
+    auto& pressed = host.AddComponent<AudioEffect>();
+    pressed.Clip = Sounds::Get().menuPress;
+    pressed.SetEnabled(false);
+    focus.onFocusMoved.Add(&moved, &AudioEffect::Play);
+    for (const engine::Ref<engine::Button>& button : focus.Buttons) {
+        button->onClick.Add(&pressed, &AudioEffect::Play);
+    }
 }
 
 }  // namespace content

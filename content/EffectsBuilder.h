@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/FocusNavigator.h"
 
 // The play scene's looks and cues beyond its actors: each piece hears the channels it answers.
 namespace content {
@@ -20,5 +21,7 @@ void BuildLimitWarnings(engine::SceneObject& ship);
 void BuildShipHitEffects(engine::SceneObject& ship);
 // The sounds of a skill event and of the game's end.
 void BuildEventCues(engine::Scene& scene);
+// A tick as the focus moves between the buttons of a screen, and a blip for each press.
+void BuildMenuCues(engine::Scene& scene, engine::FocusNavigator& focus);
 
 }  // namespace content

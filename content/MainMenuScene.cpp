@@ -1,7 +1,9 @@
 #include "content/MainMenuScene.h"
 
 #include "content/AdSettings.h"
+#include "content/EffectsBuilder.h"
 #include "content/GameAssets.h"
+#include "content/MusicBuilder.h"
 #include "content/ScreenTuning.h"
 #include "content/Tuning.h"
 #include "content/UiParts.h"
@@ -119,6 +121,8 @@ void BuildMainMenuScene(engine::Scene& scene) {
     focus.SideKeysMove = true;
     // On the menu, backing out leaves the game, as the phone's back key does.
     focus.onBack.Add(&focus, [] { engine::Engine::Get().Quit(); });
+    BuildMenuCues(scene, focus);
+    BuildMusic(scene);
 }
 
 }  // namespace content

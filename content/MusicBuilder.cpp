@@ -9,6 +9,7 @@
 namespace content {
 
 Core::MusicController& BuildMusic(engine::Scene& scene) {
+    Sounds::Get().UseIn(scene);
     engine::SceneObject& player = scene.CreateObject("Music");
     player.AddComponent<engine::AudioSource>().setMusic(true);
     auto& music = player.AddComponent<Core::MusicController>();
@@ -19,8 +20,12 @@ Core::MusicController& BuildMusic(engine::Scene& scene) {
 
 void BuildPlayMusic(engine::Scene& scene) {
     Core::MusicController& music = BuildMusic(scene);
-    Listen(music.sceneObject(), GameAssets::Get().gameOver)
-        .Response.Add(&music, &Core::MusicController::OnGameOver);
+    const GameAssets& assets = GameAssets::Get();
+    using M = Core::MusicController;
+    engine::SceneObject& player = music.sceneObject();
+    Listen(player, assets.gamePaused).Response.Add(&music, &M::OnGamePaused);
+    Listen(player, assets.gameUnpaused).Response.Add(&music, &M::OnGameUnpaused);
+    Listen(player, assets.gameOver).Response.Add(&music, &M::OnGameOver);
 }
 
 }  // namespace content

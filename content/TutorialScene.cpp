@@ -1,6 +1,8 @@
 #include "content/TutorialScene.h"
 
+#include "content/EffectsBuilder.h"
 #include "content/GameAssets.h"
+#include "content/MusicBuilder.h"
 #include "content/ScreenTuning.h"
 #include "content/UiParts.h"
 #include "engine/core/Engine.h"
@@ -40,6 +42,8 @@ void BuildTutorialScene(engine::Scene& scene) {
     auto& focus = canvas.AddComponent<engine::FocusNavigator>();
     focus.Buttons = {&back};
     focus.onBack.Add(&focus, BackToMenu);
+    BuildMenuCues(scene, focus);
+    BuildMusic(scene);
 }
 
 }  // namespace content

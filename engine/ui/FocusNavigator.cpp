@@ -19,11 +19,15 @@ bool Pressed(Key key, GamepadButton button) {
 }  // namespace
 
 void FocusNavigator::Update() {
+    const Button* before = focus_.tryGet();
     FollowAppearances();
     if (int step = RequestedStep(); step != 0) {
         Move(step);
     }
     ShowFocus();
+    if (before != nullptr && focus_.tryGet() != nullptr && focus_.tryGet() != before) {
+        onFocusMoved.Invoke();
+    }
     if (Pressed(Key::Enter, GamepadButton::A)) {
         if (Button* button = focus_.tryGet()) {
             button->Press();

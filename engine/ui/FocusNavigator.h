@@ -22,6 +22,8 @@ public:
     // Left and right move the focus too; off where they steer the ship.
     bool SideKeysMove = false;
     ResponseList<> onBack;
+    // Heard each time the focus passes from one button to another (not when it first lands).
+    ResponseList<> onFocusMoved;
 
     // The button holding the focus, or nullptr.
     Button* focusedButton() const { return focus_.tryGet(); }

@@ -5,8 +5,12 @@
 #include "engine/platform/AudioSource.h"
 #include "game/Core/SettingsReader.h"
 
-// Without a settings reader of a live scene, the cue stays silent.
 void AudioEffect::OnStart() {
+    Play();
+}
+
+// Without a settings reader of a live scene, the cue stays silent.
+void AudioEffect::Play() {
     Core::SettingsReader* reader = Core::SettingsReader::GetInstance().tryGet();
     if (reader != nullptr &&
         engine::Required(reader->GameSettings(), "the reader's settings").SoundOn()) {

@@ -11,6 +11,10 @@ class AudioEffect : public engine::Component {
 public:
     std::shared_ptr<engine::AudioClip> Clip;
 
+    // The cue on demand, under the same switch: for a cue that answers an event rather than an
+    // object's start (a disabled one never plays on its own).
+    void Play();
+
 protected:
     void OnStart() override;
 };

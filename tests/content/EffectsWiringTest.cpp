@@ -88,6 +88,13 @@ protected:
         return *object;
     }
     SceneObject& Ship() { return Named("SpaceShip"); }
+    // A key down for one frame, as a player taps it.
+    void Tap(engine::Key key) {
+        engine::Input::PressKey(key);
+        Frames(1);
+        engine::Input::ReleaseKey(key);
+        engine::Input::BeginFrame();
+    }
     // Only the tests' shots kill.
     void HoldFire() {
         for (SceneObject* child : Ship().children()) {
@@ -283,6 +290,47 @@ TEST_F(EffectsWiring, TheBonusAlienBlinksAsItComesAndAMeteorSoundsAsItFalls) {
     EXPECT_TRUE(sprite.shown);
     EXPECT_EQ(device.Count("bonus_alien"), 1);
     EXPECT_EQ(device.Count("meteor"), 1);
+}
+
+// The in-game screen's pause and resume reach the music: it softens into silence and pauses in a
+// second of real time, and comes back when the game resumes.
+TEST_F(EffectsWiring, PausingTheGameSoftensAndPausesTheMusicAndResumingBringsItBack) {
+    Play();
+    auto* source = Named("Music").GetComponent<engine::AudioSource>();
+    RunFor(6);
+    ASSERT_FLOAT_EQ(source->volume(), tuning::kMusicVolume);
+    Tap(engine::Key::Escape);
+    ASSERT_EQ(engine::Time::timeScale(), 0) << "paused";
+    Frames(60);
+    EXPECT_EQ(source->volume(), 0);
+    EXPECT_TRUE(source->isPaused());
+
+    Tap(engine::Key::Enter);
+    ASSERT_EQ(engine::Time::timeScale(), 1) << "resumed";
+    EXPECT_FALSE(source->isPaused());
+    RunFor(2.5);
+    EXPECT_FLOAT_EQ(source->volume(), tuning::kMusicVolume);
+}
+
+TEST_F(EffectsWiring, TheMenuPlaysMusicAndTicksAsTheFocusMovesAndBlipsAtAPress) {
+    engine::Preferences::Current().SetInt("Music", 0);
+    engine::Preferences::Current().SetInt("Sound", 0);
+    engine.LoadSceneNow(content::kMainMenuScene);
+    Frames(2);
+    EXPECT_EQ(device.music.size(), 1u);
+    Tap(engine::Key::Down);
+    Tap(engine::Key::Down);
+    EXPECT_EQ(device.Count("menu_focus"), 2);
+    EXPECT_EQ(device.Count("menu_press"), 0);
+    Tap(engine::Key::Enter);
+    EXPECT_EQ(device.Count("menu_press"), 1) << "the music switch";
+    // The sound switch answers its press first: switched off, the press is silent already;
+    // switched on again, it is heard.
+    Tap(engine::Key::Down);
+    Tap(engine::Key::Enter);
+    EXPECT_EQ(device.Count("menu_press"), 1);
+    Tap(engine::Key::Enter);
+    EXPECT_EQ(device.Count("menu_press"), 2);
 }
 
 }  // namespace

@@ -189,4 +189,20 @@ TEST_F(FocusNavigatorTest, WithoutButtonsItOnlyBacksOut) {
     EXPECT_EQ(backs, 1);
 }
 
+// The menu ticks as the focus moves: not when it first lands, nor when a move finds nowhere to go.
+TEST_F(FocusNavigatorTest, EveryMoveOfTheFocusIsHeardOnce) {
+    int moves = 0;
+    navigator->onFocusMoved.Add([&] { ++moves; });
+    Frames(1);
+    EXPECT_EQ(moves, 0) << "landing on the first button";
+    Tap([] { Input::PressKey(Key::Down); });
+    Tap([] { Input::PressKey(Key::Down); });
+    EXPECT_EQ(moves, 2);
+    buttons[0]->interactable = false;
+    buttons[1]->interactable = false;
+    Tap([] { Input::PressKey(Key::Down); });
+    EXPECT_EQ(Focused(), "Third");
+    EXPECT_EQ(moves, 2) << "no other button to go to";
+}
+
 }  // namespace

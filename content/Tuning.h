@@ -189,13 +189,14 @@ inline constexpr engine::Color kDangerZoneAlarm{1, 0.15f, 0.15f, 0.35f};
 // The limit markers start to show 11 units away and are fully lit from 9 units in.
 inline constexpr float kLimitThreshold = 11.0f;
 
-// The developer's overlay, over everything: the frame rate at the top, the log at the bottom.
+// The developer's overlay, over everything: the frame rate under the lives, the log at the
+// bottom.
 inline constexpr int kDiagnosticsOrder = 100;
 inline constexpr engine::Color kDiagnosticsColor{1, 1, 0.4f, 1};
-inline constexpr float kFpsFontSize = 22.0f;
-inline constexpr engine::Vec2 kFpsAnchor{0.5f, 1};
-inline constexpr engine::Vec2 kFpsBoxSize{300, 36};
-inline constexpr engine::Vec3 kFpsPosition{0, -70, 0};
+inline constexpr float kFpsFontSize = 20.0f;
+inline constexpr engine::Vec2 kFpsAnchor{0, 1};
+inline constexpr engine::Vec2 kFpsBoxSize{300, 30};
+inline constexpr engine::Vec3 kFpsPosition{170, -66, 0};
 inline constexpr float kLogFontSize = 11.0f;
 inline constexpr engine::Vec2 kLogAnchor{0, 0};
 inline constexpr engine::Vec2 kLogBoxSize{1240, 360};

@@ -214,6 +214,33 @@ TEST_F(SdlRenderTest, RippleSwaysRowsOnlyWhileItHasSpeed) {
     ExpectNear(moving->at(swayed), {255, 255, 255}, 2);
 }
 
+// The halo is the picture again, larger and added to what lies under it; at the top of its swell
+// it reaches past the picture's edge, at the bottom it hugs the picture more closely.
+TEST_F(SdlRenderTest, GlowDrawsAHaloThatSwellsWithTheAnimationTime) {
+    auto& gem = Create("Gem").AddComponent<engine::Sprite>("bar", Vec2{1, 2}, 10);
+    gem.sceneObject().setPosition({0, 0, 0});
+    const Vec2 beside = Screen({0.7f, 0});
+    auto plain = Shoot("plain.png");
+    ASSERT_TRUE(plain->ok());
+    ExpectNear(plain->at(Screen({0, 0})), {255, 255, 255}, 2);
+    ExpectNear(plain->at(beside), kBackgroundRgb, 2);
+
+    gem.SetMaterial(engine::Material("Halo", engine::Material::kGlow));
+    gem.material().SetFloat("_GlowSize", 1);
+    gem.material().SetFloat("_GlowSpeed", 1);
+    gem.material().SetFloat("_AnimTime", 3.14159f / 2);
+    auto swollen = Shoot("swollen.png");
+    ASSERT_TRUE(swollen->ok());
+    ExpectNear(swollen->at(Screen({0, 0})), {255, 255, 255}, 2);
+    Rgb halo = swollen->at(beside);
+    EXPECT_GT(halo.r + halo.g, kBackgroundRgb.r + kBackgroundRgb.g + 60) << "lit beside it";
+
+    gem.material().SetFloat("_AnimTime", -3.14159f / 2);
+    auto shrunk = Shoot("shrunk.png");
+    ASSERT_TRUE(shrunk->ok());
+    ExpectNear(shrunk->at(Screen({0.85f, 0})), kBackgroundRgb, 2);
+}
+
 TEST_F(SdlRenderTest, JpegScreenshotsKeepTheColours) {
     auto picture = Shoot("fixture.jpg");
     ASSERT_TRUE(picture->ok()) << IMG_GetError();

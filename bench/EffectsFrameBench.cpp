@@ -62,7 +62,11 @@ void KeepEveryEffectRunning(engine::Engine& engine) {
     }
     engine::SceneObject& ship = Named(engine, "SpaceShip");
     ship.GetComponent<SpriteGlowEffect>()->RunEffect();
-    ship.GetComponent<Core::InstantiateComponent>()->Instantiate();
+    for (auto* spawner : ship.GetComponents<Core::InstantiateComponent>()) {
+        if (spawner->template_ == templates.shipHitSparks) {
+            spawner->Instantiate();
+        }
+    }
     Named(engine, "DangerZone").GetComponent<SpritePulseEffect>()->SetEnabled(true);
 }
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -209,11 +210,15 @@ void Game::PrintSummary() const {
     };
     // Times to the millisecond: finer digits are float noise.
     auto milliseconds = [](double seconds) { return std::round(seconds * 1000) / 1000; };
+    std::vector<double> waveStarts;
+    std::transform(c.waveStartSeconds.begin(), c.waveStartSeconds.end(),
+                   std::back_inserter(waveStarts), milliseconds);
     nlohmann::ordered_json summary = {
         {"seed", options_.seed ? nlohmann::ordered_json(*options_.seed) : nullptr},
         {"frames", engine::Time::frameCount()},
         {"gameSeconds", milliseconds(engine::Time::timeAsDouble())},
         {"wavesSpawned", c.wavesSpawned},
+        {"waveStartSeconds", waveStarts},
         {"aliensKilled", c.aliensKilled},
         {"shotsFired", c.shotsFired},
         {"enemyShotsFired", c.enemyShotsFired},

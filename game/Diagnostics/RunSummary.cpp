@@ -21,8 +21,9 @@ T* Sent(const Event::GameEventArgsPtr& args) {
 
 }  // namespace
 
-void RunSummary::OnSpawnStarted(const Event::GameEventArgsPtr&) {
+void RunSummary::OnSpawnStarted(const Event::GameEventArgsPtr& args) {
     ++Counts->wavesSpawned;
+    Counts->waveStartSeconds.push_back(args->time);
 }
 
 void RunSummary::OnAlienDied(const Event::GameEventArgsPtr&) {

@@ -14,6 +14,7 @@ namespace {
 
 using testing_support::DataDirOption;
 using testing_support::JsonNumber;
+using testing_support::JsonSize;
 using testing_support::JsonWord;
 using testing_support::RunProgram;
 
@@ -26,7 +27,12 @@ TEST(Program, TwoMinutesOfAutopilotPlayAGame) {
     EXPECT_EQ(JsonNumber(run.out, "frames"), 7200);
     EXPECT_NEAR(JsonNumber(run.out, "gameSeconds").value_or(0), 120, 0.05);
     EXPECT_GT(JsonNumber(run.out, "aliensKilled").value_or(0), 0);
-    EXPECT_GE(JsonNumber(run.out, "wavesSpawned").value_or(0), 2);
+    double waves = JsonNumber(run.out, "wavesSpawned").value_or(0);
+    EXPECT_GE(waves, 2);
+    // One start time per wave, the first at the scene's start.
+    EXPECT_EQ(JsonSize(run.out, "waveStartSeconds"), static_cast<std::size_t>(waves));
+    EXPECT_NEAR(JsonNumber(run.out, "waveStartSeconds/0").value_or(-1), 0, 0.05);
+    EXPECT_GT(JsonNumber(run.out, "waveStartSeconds/1").value_or(0), 0);
     EXPECT_GT(JsonNumber(run.out, "shotsFired").value_or(0), 0);
     EXPECT_GT(JsonNumber(run.out, "enemyShotsFired").value_or(0), 0);
     EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;

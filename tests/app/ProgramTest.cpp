@@ -81,6 +81,17 @@ TEST(Program, AStillShipLosesToTheInvasionAndCanStopThere) {
     EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
 }
 
+// The marching formation outpaces even a ship that dodges every shot, within twenty waves: a
+// game left to the autopilot ends by itself.
+TEST(Program, AnAutopilotGameIsOverWithinTwentyWaves) {
+    auto run =
+        RunProgram("--headless --seed 11 --autopilot --seconds 1200 --summary --until-game-over");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(JsonWord(run.out, "gameOver"), "true") << run.out;
+    EXPECT_LE(JsonNumber(run.out, "wavesSpawned").value_or(99), 20) << run.out;
+    EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
+}
+
 TEST(Program, CommandLineMistakesAreRefused) {
     EXPECT_EQ(RunProgram("--help").exitCode, 0);
     for (const char* arguments :

@@ -67,7 +67,8 @@ int Game::Run() {
         return 2;
     }
     content::RegisterScenes(
-        engine_, {options_.autopilot, counts_, options_.untilGameOver, options_.autopilotIdle});
+        engine_, {options_.autopilot, counts_, options_.untilGameOver, options_.autopilotIdle,
+                  options_.wavesFile, [this] { exitCode_ = 2; }});
     if (!engine_.HasScene(options_.scene)) {
         std::fprintf(stderr, "there is no scene %d yet\n", options_.scene);
         return 2;
@@ -80,7 +81,7 @@ int Game::Run() {
     if (options_.summary) {
         PrintSummary();
     }
-    return 0;
+    return exitCode_;
 }
 
 bool Game::AddSystems() {

@@ -37,6 +37,7 @@ private:
     engine::LocalGameServices* services_ = nullptr;
     int framesAfterQuit_ = 0;
     std::size_t screenshotsTaken_ = 0;
+    int exitCode_ = 0;
     std::shared_ptr<Diagnostics::RunCounts> counts_ = std::make_shared<Diagnostics::RunCounts>();
 };
 

@@ -62,6 +62,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_flag("--autopilot", options.autopilot, "Let the computer fly the ship");
     cli.add_flag("--autopilot-idle", options.autopilotIdle,
                  "Let the computer hold the ship still, to draw meteors");
+    cli.add_option("--waves", options.wavesFile, "Read the wave patterns from this file");
     cli.add_option("--screenshot-at", options.screenshotAt,
                    "Take a screenshot at these seconds of the run");
     cli.add_option("--screenshot-prefix", options.screenshotPrefix,

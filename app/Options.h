@@ -25,6 +25,8 @@ struct Options {
     bool autopilot = false;
     // The autopilot flies but stands still, so that meteors fall on the ship.
     bool autopilotIdle = false;
+    // Wave patterns from this file instead of the shipped one.
+    std::string wavesFile;
     // Screenshots of the window at these seconds of the run, written as
     // <screenshotPrefix><seconds>s.png.
     std::vector<double> screenshotAt;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "game/Diagnostics/RunCounts.h"
@@ -15,6 +17,11 @@ struct PlaySceneOptions {
     bool quitOnGameOver = false;
     // The autopilot stands still, so that the ship draws meteors.
     bool autopilotIdle = false;
+    // The wave pattern file; the shipped one when empty.
+    std::string wavesFile;
+    // Called when the scene finds no wave to play, after the reason went to the log; the engine
+    // is then asked to quit.
+    std::function<void()> cannotStart;
 };
 
 // Scene 2: the formation and its waves, the ship, the play area and the invasion line, the

@@ -62,6 +62,9 @@ inline constexpr engine::Vec2 kLimitMarkerSize{0.5f, 0.9f};
 inline constexpr engine::Vec2 kPlayerProjectileSize{0.25f, 0.6f};
 inline constexpr engine::Vec2 kEnemyProjectileSize{0.3f, 0.6f};
 inline constexpr engine::Vec2 kShotOutlineShare{0.6f, 0.9f};
+// Long enough for the slowest shot to cross the field; shots fired from outside the play area
+// (by a formation marching on below it after the game is over) never leave it, and go then.
+inline constexpr float kShotLifetimeSeconds = 8.0f;
 
 // The play area: shots that leave it are removed.
 inline constexpr engine::Vec2 kPlayAreaSize{32.0f, 19.0f};

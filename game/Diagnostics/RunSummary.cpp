@@ -1,5 +1,7 @@
 #include "game/Diagnostics/RunSummary.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Required.h"
 #include "game/Core/AlienShootingController.h"
@@ -48,12 +50,14 @@ void RunSummary::OnShipHit(const Event::GameEventArgsPtr&) {
 
 void RunSummary::OnShipHealthChanged(const Event::GameEventArgsPtr& args) {
     if (auto* health = Sent<Core::HealthComponent>(args)) {
-        Counts->shipHealth = health->CurrentHealth();
+        // Lives left: a hit in the frame of the death goes below zero, but no life is left.
+        Counts->shipHealth = std::max(health->CurrentHealth(), 0.0f);
     }
 }
 
 void RunSummary::OnShipDied(const Event::GameEventArgsPtr&) {
     shipDied = true;
+    ReadShipReload();
 }
 
 void RunSummary::OnUpgradeCreated(const Event::GameEventArgsPtr& args) {
@@ -89,6 +93,10 @@ void RunSummary::OnMeteorHit(const Event::CollisionGameEventArgsPtr& args) {
 }
 
 void RunSummary::OnQuit() {
+    ReadShipReload();
+}
+
+void RunSummary::ReadShipReload() {
     if (auto* reload = ShipReload.tryGet()) {
         Counts->shipReloadSeconds = reload->TimeToDisable;
     }

@@ -22,7 +22,7 @@ public:
     std::shared_ptr<RunCounts> Counts;
     bool QuitOnGameOver = false;
     engine::Ref<Core::IntValue> ScoreHolder;
-    // The reload of the ship's weapon, read when the run ends.
+    // The reload of the ship's weapon, read when the run ends, or when the ship dies and goes.
     engine::Ref<Core::DisableComponent> ShipReload;
 
     void OnSpawnStarted(const Event::GameEventArgsPtr& args);
@@ -50,6 +50,8 @@ protected:
     void OnQuit() override;
 
 private:
+    void ReadShipReload();
+
     bool shipDied = false;
     // Ids of the meteors counted as shot down: two shots may reach one in the same step.
     std::unordered_set<std::uint64_t> meteorsShotDown;

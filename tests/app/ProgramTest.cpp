@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "app/Program.h"
@@ -90,6 +91,25 @@ TEST(Program, AnAutopilotGameIsOverWithinTwentyWaves) {
     EXPECT_EQ(JsonWord(run.out, "gameOver"), "true") << run.out;
     EXPECT_LE(JsonNumber(run.out, "wavesSpawned").value_or(99), 20) << run.out;
     EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
+}
+
+// Also when the run would wait for a game over that can never come.
+TEST(Program, WithoutAPlayableWaveItSaysSoOnceAndExitsWithTwo) {
+    platform_test::TempFolder folder;
+    std::string onlyBad = folder.File("waves.txt");
+    std::ofstream(onlyBad, std::ios::binary) << "0,1,x\n\x1b[2J\x07\n";
+    for (const std::string& waves : {folder.File("missing.txt"), onlyBad}) {
+        auto run = RunProgram("--headless --until-game-over --waves " + waves +
+                              DataDirOption(folder.path()));
+        EXPECT_EQ(run.exitCode, 2) << waves << "\n" << run.err;
+        std::size_t cannotStart = 0;
+        for (std::size_t at = run.err.find("cannot start"); at != std::string::npos;
+             at = run.err.find("cannot start", at + 1)) {
+            ++cannotStart;
+        }
+        EXPECT_EQ(cannotStart, 1u) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "raw bytes of the file";
+    }
 }
 
 TEST(Program, CommandLineMistakesAreRefused) {

@@ -35,7 +35,7 @@ inline constexpr float kAlienGunY = -0.55f;
 // The aliens' fire. A wave's fire chance rises from 0.022 in the first wave to 0.03 from the
 // fifth on; the ceiling keeps an alien that outlives its wave from rising further. Shots fall
 // fast enough to cross the field in under 2 s, yet leave a watchful player time to step aside.
-inline constexpr float kAlienAttemptsPerSecond = 4.0f;
+inline constexpr float kAlienAttemptsPerSecond = 3.5f;
 inline constexpr float kAlienShotDelay = 0.6f;
 inline constexpr float kAlienMaxProbability = 0.03f;
 inline constexpr float kEnemyProjectileSpeed = 9.0f;

@@ -8,8 +8,9 @@ namespace content::tuning {
 
 // The formation: 11 columns 1.2 apart (12 units wide) stepping between limits 26 units apart,
 // so it crosses the field in 14 steps and needs 8 steps down to reach the invasion line. The first
-// wave steps every 0.8 s; each later one 0.1 s sooner, down to 0.2 s from the seventh wave on,
-// the march that ends a game: by then a wave reaches the line before it is cleared.
+// wave steps every 0.8 s; each later one 0.1 s sooner, down to 0.2 s from the seventh wave on.
+// Around the sixth wave the formation reaches the line before even a ship that dodges every
+// shot clears it (scripts/balance measures this).
 inline constexpr engine::Vec3 kSpawnPoint{-6.0f, 6.4f, 0};
 inline constexpr float kAlienLimitX = 13.0f;
 inline constexpr float kStepSize = 1.0f;

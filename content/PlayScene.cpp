@@ -3,13 +3,13 @@
 #include "content/Bindings.h"
 #include "content/GameAssets.h"
 #include "content/HazardBuilder.h"
+#include "content/InGameScreenBuilder.h"
 #include "content/Listen.h"
 #include "content/Marker.h"
 #include "content/ScoreFactsBuilder.h"
 #include "content/ShipBuilder.h"
 #include "content/SkillshotBuilder.h"
 #include "content/StarFieldBuilder.h"
-#include "content/StatusDisplayBuilder.h"
 #include "content/Templates.h"
 #include "content/Tuning.h"
 #include "content/WaveFile.h"
@@ -21,8 +21,10 @@
 #include "game/Core/ClassicSpawner.h"
 #include "game/Core/CollisionComponent.h"
 #include "game/Core/DisableComponent.h"
+#include "game/Core/GameController.h"
 #include "game/Core/GameOverController.h"
 #include "game/Core/GlobalTime.h"
+#include "game/Core/SettingsReader.h"
 #include "game/Diagnostics/RunSummary.h"
 #include "game/Event/SkillshotEventListener.h"
 #include "game/Manager/AlienSpawnManager.h"
@@ -132,6 +134,8 @@ void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options, Core
     const GameAssets& assets = GameAssets::Get();
     SceneObject& host = scene.CreateObject("RunSummary");
     auto& summary = host.AddComponent<Diagnostics::RunSummary>();
+    // Every game is counted afresh.
+    *options.counts = Diagnostics::RunCounts{};
     summary.Counts = options.counts;
     summary.QuitOnGameOver = options.quitOnGameOver;
     summary.ScoreHolder = &score;
@@ -180,6 +184,9 @@ void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     GameAssets::Get().UseIn(scene);
     // The animation clock of the materials: exactly one, so that it runs at game speed.
     scene.CreateObject("GlobalTime").AddComponent<Core::GlobalTime>();
+    SceneObject& flow = scene.CreateObject("GameController");
+    flow.AddComponent<Core::GameController>();
+    flow.AddComponent<Core::SettingsReader>(GameAssets::Get().gameSettings);
     BuildPlayArea(scene);
     BuildStarField(scene);
     SceneObject& formation = BuildFormation(scene);
@@ -193,7 +200,7 @@ void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     }
     BuildGameOver(scene);
     Core::IntValue& score = BuildSkillsAndScore(scene, ship);
-    BuildStatusDisplay(scene, score);
+    BuildInGameScreen(scene, score);
     BuildScoreFacts(scene);
     if (options.counts) {
         BuildRunSummary(scene, options, score, ship);

@@ -12,7 +12,7 @@ namespace content {
 struct PlaySceneOptions {
     // The computer flies the ship instead of the player.
     bool autopilot = false;
-    // Where the run's summary counts go; none when unset.
+    // Where each game's summary counts go, afresh for every game; none when unset.
     std::shared_ptr<Diagnostics::RunCounts> counts;
     bool quitOnGameOver = false;
     // The autopilot stands still, so that the ship draws meteors.
@@ -25,7 +25,7 @@ struct PlaySceneOptions {
 };
 
 // Scene 2: the formation and its waves, the ship, the play area and the invasion line, the
-// power-ups, the bonus alien, the meteors and the star field behind them.
+// power-ups, the bonus alien, the meteors and the star field behind them, and the in-game screen.
 void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options);
 
 }  // namespace content

@@ -7,12 +7,12 @@
 
 namespace Diagnostics {
 
-// What happened during a run, as the channels told it.
+// What happened during a game, as the channels told it.
 struct RunCounts {
     int wavesSpawned = 0;
-    // The game time at which each wave's spawn request began, in order: a wave's clear time is
-    // the gap to the next one.
-    std::vector<float> waveStartSeconds;
+    // When each wave's spawn request began, in game seconds from the play scene's start, in
+    // order: a wave's clear time is the gap to the next one.
+    std::vector<double> waveStartSeconds;
     int aliensKilled = 0;
     int shotsFired = 0;
     int enemyShotsFired = 0;
@@ -21,6 +21,8 @@ struct RunCounts {
     bool gameOver = false;
     // "ship" when the ship's death ended the game, "invasion" when an alien passed the line.
     std::string gameOverCause;
+    // Game time from the play scene's start to the game's end.
+    double gameSeconds = 0;
     int score = 0;
     // How many of each skill event, by label.
     std::map<std::string, int> skillEvents;

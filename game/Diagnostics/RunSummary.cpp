@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Required.h"
+#include "engine/core/Time.h"
 #include "game/Core/AlienShootingController.h"
 #include "game/Core/HealthComponent.h"
 #include "game/Core/Projectile.h"
@@ -23,9 +24,13 @@ T* Sent(const Event::GameEventArgsPtr& args) {
 
 }  // namespace
 
+void RunSummary::OnCreate() {
+    startedAt = engine::Time::timeAsDouble();
+}
+
 void RunSummary::OnSpawnStarted(const Event::GameEventArgsPtr& args) {
     ++Counts->wavesSpawned;
-    Counts->waveStartSeconds.push_back(args->time);
+    Counts->waveStartSeconds.push_back(static_cast<double>(args->time) - startedAt);
 }
 
 void RunSummary::OnAlienDied(const Event::GameEventArgsPtr&) {
@@ -107,6 +112,7 @@ void RunSummary::OnGameOver(const Event::GameEventArgsPtr&) {
     if (!Counts->gameOver) {
         Counts->gameOver = true;
         Counts->gameOverCause = shipDied ? "ship" : "invasion";
+        Counts->gameSeconds = engine::Time::timeAsDouble() - startedAt;
     }
     if (QuitOnGameOver) {
         engine::Engine::Get().Quit();

@@ -15,8 +15,8 @@
 
 namespace Diagnostics {
 
-// Counts what the channels announce during a run, for the summary printed at quit, and can end
-// the run at the first game over.
+// Counts what the channels announce during a game, for the summaries, and can end the run at
+// the first game over.
 class RunSummary : public engine::Component {
 public:
     std::shared_ptr<RunCounts> Counts;
@@ -47,12 +47,14 @@ public:
     void OnMeteorHit(const Event::CollisionGameEventArgsPtr& args);
 
 protected:
+    void OnCreate() override;
     void OnQuit() override;
 
 private:
     void ReadShipReload();
 
     bool shipDied = false;
+    double startedAt = 0;
     // Ids of the meteors counted as shot down: two shots may reach one in the same step.
     std::unordered_set<std::uint64_t> meteorsShotDown;
 };

@@ -19,7 +19,8 @@ using testing_support::JsonSize;
 using testing_support::JsonWord;
 using testing_support::RunProgram;
 
-const char* kTwoMinutesOfAutopilot = "--headless --seed 11 --autopilot --seconds 120 --summary";
+const char* kTwoMinutesOfAutopilot =
+    "--headless --scene 2 --seed 11 --autopilot --seconds 120 --summary";
 
 TEST(Program, TwoMinutesOfAutopilotPlayAGame) {
     auto run = RunProgram(kTwoMinutesOfAutopilot);
@@ -52,7 +53,7 @@ bool HasErrorLines(const std::string& err) {
 }
 
 TEST(Program, FiveMinutesOfAutopilotCatchPowerupsAndMeetTheBonusAlien) {
-    auto run = RunProgram("--headless --seed 11 --autopilot --seconds 300 --summary");
+    auto run = RunProgram("--headless --scene 2 --seed 11 --autopilot --seconds 300 --summary");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_GE(JsonNumber(run.out, "powerupsDropped").value_or(0), 1);
     EXPECT_GE(JsonNumber(run.out, "powerupsCollected").value_or(0), 1);
@@ -65,7 +66,7 @@ TEST(Program, FiveMinutesOfAutopilotCatchPowerupsAndMeetTheBonusAlien) {
 }
 
 TEST(Program, AShipKeptStillDrawsMeteorsWithinAMinute) {
-    auto run = RunProgram("--headless --seed 5 --autopilot-idle --seconds 60 --summary");
+    auto run = RunProgram("--headless --scene 2 --seed 5 --autopilot-idle --seconds 60 --summary");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_GE(JsonNumber(run.out, "meteorsFallen").value_or(0), 1);
     EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
@@ -73,7 +74,8 @@ TEST(Program, AShipKeptStillDrawsMeteorsWithinAMinute) {
 }
 
 TEST(Program, AStillShipLosesToTheInvasionAndCanStopThere) {
-    auto run = RunProgram("--headless --seed 5 --seconds 900 --summary --until-game-over");
+    auto run =
+        RunProgram("--headless --scene 2 --seed 5 --seconds 900 --summary --until-game-over");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(JsonWord(run.out, "gameOver"), "true");
     EXPECT_LT(JsonNumber(run.out, "gameSeconds").value_or(900), 899);
@@ -85,8 +87,8 @@ TEST(Program, AStillShipLosesToTheInvasionAndCanStopThere) {
 // The marching formation outpaces even a ship that dodges every shot, within twenty waves: a
 // game left to the autopilot ends by itself.
 TEST(Program, AnAutopilotGameIsOverWithinTwentyWaves) {
-    auto run =
-        RunProgram("--headless --seed 11 --autopilot --seconds 1200 --summary --until-game-over");
+    auto run = RunProgram(
+        "--headless --scene 2 --seed 11 --autopilot --seconds 1200 --summary --until-game-over");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(JsonWord(run.out, "gameOver"), "true") << run.out;
     EXPECT_LE(JsonNumber(run.out, "wavesSpawned").value_or(99), 20) << run.out;
@@ -99,7 +101,7 @@ TEST(Program, WithoutAPlayableWaveItSaysSoOnceAndExitsWithTwo) {
     std::string onlyBad = folder.File("waves.txt");
     std::ofstream(onlyBad, std::ios::binary) << "0,1,x\n\x1b[2J\x07\n";
     for (const std::string& waves : {folder.File("missing.txt"), onlyBad}) {
-        auto run = RunProgram("--headless --until-game-over --waves " + waves +
+        auto run = RunProgram("--headless --scene 2 --until-game-over --waves " + waves +
                               DataDirOption(folder.path()));
         EXPECT_EQ(run.exitCode, 2) << waves << "\n" << run.err;
         std::size_t cannotStart = 0;
@@ -156,7 +158,7 @@ TEST(Program, AWindowShowsTheShipAndTheAliens) {
     platform_test::TempFolder folder;
     std::string prefix = folder.File("shot-");
     auto run = RunProgram(
-        "--seed 3 --autopilot --seconds 5 --window 1280x720 --screenshot-at 4 "
+        "--scene 2 --seed 3 --autopilot --seconds 5 --window 1280x720 --screenshot-at 4 "
         "--screenshot-prefix " +
             prefix + DataDirOption(folder.path()),
         "SDL_AUDIODRIVER=dummy");

@@ -18,6 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Alien.h"
+#include "game/Core/AlienShootingController.h"
 #include "game/Core/HealthComponent.h"
 #include "game/Core/IntValue.h"
 #include "game/Core/Projectile.h"
@@ -61,6 +62,11 @@ protected:
         for (SceneObject* child : Named("SpaceShip").children()) {
             child->SetActive(child->name() != "Weapon");
         }
+        // Nor do the aliens: an alien that starts never tries to fire.
+        created.onRaise = [](const Event::GameEventArgsPtr& e) {
+            e->sender->GetComponentInChildren<Core::AlienShootingController>()->AttemptsPerSecond =
+                0;
+        };
         announced.onRaise = [this](const Event::SkillshotEventArgsPtr& e) {
             heard.push_back({e->SkillEvent()->GetRepr(), e->SkillEvent()->GetPoints(),
                              e->Position(), InPhysicsAt(e->Position())});
@@ -121,6 +127,7 @@ protected:
     services_test::RecordingGameServices& services;
     const content::GameAssets& assets = content::GameAssets::Get();
     const content::Templates& templates = content::Templates::Get();
+    combat_test::CombatRecorder<Event::GameEventArgs> created{assets.alienCreated};
     combat_test::CombatRecorder<Event::SkillshotEventArgs> announced{assets.skillEventDone};
     std::vector<Heard> heard;
 };

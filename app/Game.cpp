@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -239,6 +240,9 @@ void Game::PrintSummary(std::optional<int> game) const {
     };
     // Times to the millisecond: finer digits are float noise.
     auto milliseconds = [](double seconds) { return std::round(seconds * 1000) / 1000; };
+    std::vector<double> waveStarts;
+    std::transform(c.waveStartSeconds.begin(), c.waveStartSeconds.end(),
+                   std::back_inserter(waveStarts), milliseconds);
     nlohmann::ordered_json summary;
     if (game) {
         summary["game"] = *game;
@@ -248,6 +252,7 @@ void Game::PrintSummary(std::optional<int> game) const {
         {"frames", engine::Time::frameCount()},
         {"gameSeconds", milliseconds(game ? c.gameSeconds : engine::Time::timeAsDouble())},
         {"wavesSpawned", c.wavesSpawned},
+        {"waveStartSeconds", waveStarts},
         {"aliensKilled", c.aliensKilled},
         {"shotsFired", c.shotsFired},
         {"enemyShotsFired", c.enemyShotsFired},

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/Core/DisableComponent.h"
 #include "game/Core/Projectile.h"
@@ -63,6 +64,14 @@ TEST_F(RunSummaryTest, TheFirstGameOverTellsTheCause) {
         EXPECT_TRUE(counts->gameOver);
         EXPECT_EQ(counts->gameOverCause, c.cause);
     }
+}
+
+TEST_F(RunSummaryTest, KeepsTheGameTimeAtWhichEachWaveBegan) {
+    for (float time : {0.0f, 31.5f, 70.25f}) {
+        summary->OnSpawnStarted(std::make_shared<Event::GameEventArgs>(host, time));
+    }
+    EXPECT_EQ(counts->wavesSpawned, 3);
+    EXPECT_EQ(counts->waveStartSeconds, (std::vector<float>{0.0f, 31.5f, 70.25f}));
 }
 
 TEST_F(RunSummaryTest, QuitsAtGameOverOnlyWhenAsked) {

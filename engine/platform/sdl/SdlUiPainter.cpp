@@ -36,6 +36,11 @@ SDL_FRect ToSdl(const ScreenRect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
+bool Reaches(const ScreenRect& r, const Viewport& view) {
+    return r.width > 0 && r.height > 0 && r.x < view.x + view.width && r.x + r.width > view.x &&
+           r.y < view.y + view.height && r.y + r.height > view.y;
+}
+
 }  // namespace
 
 void SdlUiPainter::Draw(const Canvas& canvas, const Viewport& viewport) const {
@@ -60,7 +65,7 @@ void SdlUiPainter::DrawText(const Text& text, const Viewport& viewport) const {
 
 void SdlUiPainter::DrawLabel(const Label& label, const ScreenRect& rect, float scale,
                              const Viewport& viewport) const {
-    if (scale <= 0) {
+    if (scale <= 0 || SdlTextures::Invisible(label.color)) {
         return;
     }
     int pixels = static_cast<int>(std::lround(label.fontSize * Canvas::Scale(viewport)));
@@ -69,25 +74,35 @@ void SdlUiPainter::DrawLabel(const Label& label, const ScreenRect& rect, float s
         return;
     }
     SDL_FRect dest = Place(*entry, rect, label.align, scale);
+    if (!Reaches({dest.x, dest.y, dest.w, dest.h}, viewport)) {
+        return;
+    }
     SdlTextures::Tint(entry->texture, label.color);
     SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dest);
 }
 
 void SdlUiPainter::DrawImage(const Image& image, const Viewport& viewport) const {
-    SDL_Texture* texture = image.texture.empty() ? nullptr : textures_.Find(image.texture);
-    if (texture == nullptr) {
-        texture = textures_.white();
+    ScreenRect rect = image.Rect(viewport);
+    if (SdlTextures::Invisible(image.color) || !Reaches(rect, viewport)) {
+        return;
     }
-    SDL_FRect dest = ToSdl(image.Rect(viewport));
-    SdlTextures::Tint(texture, image.color);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+    SDL_FRect dest = ToSdl(rect);
+    const SdlTextures::Picture* picture =
+        image.texture.empty() ? nullptr : textures_.Find(image.texture);
+    if (picture == nullptr) {
+        SdlTextures::Fill(renderer_, dest, image.color);
+        return;
+    }
+    SdlTextures::Tint(picture->texture, image.color, picture->opaque);
+    SDL_RenderCopyF(renderer_, picture->texture, nullptr, &dest);
 }
 
 void SdlUiPainter::DrawButton(const Button& button, const Viewport& viewport) const {
     ScreenRect rect = button.Rect(viewport);
-    SDL_FRect dest = ToSdl(rect);
-    SdlTextures::Tint(textures_.white(), button.displayColor());
-    SDL_RenderCopyF(renderer_, textures_.white(), nullptr, &dest);
+    if (!Reaches(rect, viewport)) {
+        return;
+    }
+    SdlTextures::Fill(renderer_, ToSdl(rect), button.displayColor());
     Color c = button.labelColor;
     if (!button.interactable) {
         c.a *= kDimmedLabelAlpha;

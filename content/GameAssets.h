@@ -7,14 +7,16 @@
 #include "game/Core/CollisionType.h"
 #include "game/Core/DesktopMovementController.h"
 #include "game/Core/MockMovementController.h"
+#include "game/Core/PreferencesGameSettings.h"
 #include "game/Event/CollisionEvent.h"
 #include "game/Event/GameEvent.h"
 #include "game/Event/SkillshotEvent.h"
 
 namespace content {
 
-// The shared assets of the game: channels, controllers and collision classes. Made once and kept
-// for the whole run, as authored assets are; each scene that uses them runs their load hooks.
+// The shared assets of the game: channels, controllers, collision classes and settings. Made once
+// and kept for the whole run, as authored assets are; each scene that uses them runs their load
+// hooks.
 class GameAssets {
     // Every asset below, in the order made; declared first so that it exists when they are.
     std::vector<std::shared_ptr<engine::Asset>> all_;
@@ -64,6 +66,15 @@ public:
 
     Channel gameOver = Make<Event::GameEvent>("GameOver");
 
+    // The in-game screen's announcements.
+    Channel gamePaused = Make<Event::GameEvent>("GamePaused");
+    Channel gameUnpaused = Make<Event::GameEvent>("GameUnpaused");
+    Channel gameRestarted = Make<Event::GameEvent>("GameRestarted");
+
+    // The player's music and sound switches, as the main menu keeps them.
+    std::shared_ptr<Core::GameSettings> gameSettings =
+        Make<Core::PreferencesGameSettings>("GameSettings");
+
     // Skill events and the score.
     std::shared_ptr<Event::SkillshotEvent> skillEventDone =
         Make<Event::SkillshotEvent>("SkillEventDone");
@@ -75,6 +86,31 @@ public:
     Class alienClass = Make<Core::CollisionType>("Alien");
     Class playerProjectileClass = Make<Core::CollisionType>("PlayerProjectile");
     Class enemyProjectileClass = Make<Core::CollisionType>("EnemyProjectile");
+
+    // Power-ups: their hit channel names the collected power-up as sender.
+    Channel upgradeCreated = Make<Event::GameEvent>("UpgradeCreated");
+    Channel upgradeDestroyed = Make<Event::GameEvent>("UpgradeDestroyed");
+    HitChannel upgradeHit = Make<Event::CollisionEvent>("UpgradeHit");
+    Class upgradeClass = Make<Core::CollisionType>("Upgrade");
+
+    // The bonus alien, of the aliens' collision class; its death channel names the dying bonus
+    // alien as sender, as the aliens' does.
+    Channel bonusAlienCreated = Make<Event::GameEvent>("BonusAlienCreated");
+    Channel bonusAlienDestroyed = Make<Event::GameEvent>("BonusAlienDestroyed");
+    HitChannel bonusAlienHit = Make<Event::CollisionEvent>("BonusAlienHit");
+    Channel bonusAlienDied = Make<Event::GameEvent>("BonusAlienDied");
+
+    // Meteors, which fall on a ship that stands still.
+    Channel meteorCreated = Make<Event::GameEvent>("MeteorCreated");
+    Channel meteorDestroyed = Make<Event::GameEvent>("MeteorDestroyed");
+    HitChannel meteorHit = Make<Event::CollisionEvent>("MeteorHit");
+    Class meteorClass = Make<Core::CollisionType>("Meteor");
+
+    // The drifting decals behind the play: each goes back to its pool when it leaves the play
+    // area. Every pool has an exit channel of its own, made with its scene, so that a decal
+    // returns to the pool it came from.
+    Class decalClass = Make<Core::CollisionType>("Decal");
+    Class playAreaClass = Make<Core::CollisionType>("PlayArea");
 };
 
 }  // namespace content

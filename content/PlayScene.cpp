@@ -2,20 +2,29 @@
 
 #include "content/Bindings.h"
 #include "content/GameAssets.h"
+#include "content/HazardBuilder.h"
+#include "content/InGameScreenBuilder.h"
 #include "content/Listen.h"
+#include "content/Marker.h"
 #include "content/ScoreFactsBuilder.h"
 #include "content/ShipBuilder.h"
 #include "content/SkillshotBuilder.h"
-#include "content/StatusDisplayBuilder.h"
+#include "content/StarFieldBuilder.h"
 #include "content/Templates.h"
 #include "content/Tuning.h"
 #include "content/WaveFile.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "game/Core/AlienController.h"
 #include "game/Core/AutopilotController.h"
 #include "game/Core/ClassicSpawner.h"
+#include "game/Core/CollisionComponent.h"
+#include "game/Core/DisableComponent.h"
+#include "game/Core/GameController.h"
 #include "game/Core/GameOverController.h"
+#include "game/Core/GlobalTime.h"
+#include "game/Core/SettingsReader.h"
 #include "game/Diagnostics/RunSummary.h"
 #include "game/Event/SkillshotEventListener.h"
 #include "game/Manager/AlienSpawnManager.h"
@@ -33,12 +42,6 @@ namespace {
 
 using engine::SceneObject;
 
-SceneObject& Marker(engine::Scene& scene, const char* name, engine::Vec3 position) {
-    SceneObject& marker = scene.CreateObject(name);
-    marker.setPosition(position);
-    return marker;
-}
-
 SceneObject& BuildFormation(engine::Scene& scene) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& formation = scene.CreateObject("Formation");
@@ -50,8 +53,12 @@ SceneObject& BuildFormation(engine::Scene& scene) {
     controller.LeftLimit = &Marker(scene, "AlienLeftLimit", {-tuning::kAlienLimitX, 0, 0});
     controller.RightLimit = &Marker(scene, "AlienRightLimit", {tuning::kAlienLimitX, 0, 0});
     controller.AlienMovedDownEvent = assets.alienMovedDown;
-    Listen(formation, assets.spawnDone)
-        .Response.Add(&controller, &Core::AlienController::OnSpawnDone);
+    // The formation stands still while a wave appears, so the wave is in its grid when in place.
+    Listen(formation, assets.spawnStarted)
+        .Response.Add(&controller, bind::SetEnabled(controller, false));
+    auto& spawnDone = Listen(formation, assets.spawnDone);
+    spawnDone.Response.Add(&controller, bind::SetEnabled(controller, true));
+    spawnDone.Response.Add(&controller, &Core::AlienController::OnSpawnDone);
     Listen(formation, assets.alienCreated)
         .Response.Add(&controller, &Core::AlienController::OnAlienCreated);
     Listen(formation, assets.alienDestroyed)
@@ -72,14 +79,14 @@ void BuildAppearLogic(engine::Scene& scene, SceneObject& spawner) {
     effects.AddComponent<SpawnEffect::ScaleAppearEffect>();
 }
 
-void BuildWaves(engine::Scene& scene, SceneObject& formation) {
+void BuildWaves(engine::Scene& scene, SceneObject& formation, std::vector<std::string> waves) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& host = scene.CreateObject("AlienSpawner");
     auto& spawner = host.AddComponent<Core::ClassicSpawner>();
     spawner.SpawnStartedEvent = assets.spawnStarted;
     spawner.SpawnDoneEvent = assets.spawnDone;
     spawner.AlienTemplates = Templates::Get().aliens;
-    spawner.Pattern = ReadWavePatterns(AssetPath("waves/waves.txt"));
+    spawner.Pattern = std::move(waves);
     spawner.SpawnPoint = &Marker(scene, "SpawnPoint", tuning::kSpawnPoint);
     spawner.AlienParent = &formation;
     spawner.Delay = tuning::kAppearDelay;
@@ -102,6 +109,7 @@ void BuildPlayArea(engine::Scene& scene) {
     auto& box = area.AddComponent<engine::BoxCollider>();
     box.setSize(tuning::kPlayAreaSize);
     box.setIsSensor(true);
+    area.AddComponent<Core::CollisionComponent>().CollisionType = GameAssets::Get().playAreaClass;
 }
 
 void BuildGameOver(engine::Scene& scene) {
@@ -121,14 +129,18 @@ void BuildGameOver(engine::Scene& scene) {
 }
 
 // Our own bookkeeping for --summary and --until-game-over, heard like any other listener.
-void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options, Core::IntValue& score) {
+void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options, Core::IntValue& score,
+                     SceneObject& ship) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& host = scene.CreateObject("RunSummary");
     auto& summary = host.AddComponent<Diagnostics::RunSummary>();
+    // Every game is counted afresh.
+    *options.counts = Diagnostics::RunCounts{};
     summary.Counts = options.counts;
     summary.QuitOnGameOver = options.quitOnGameOver;
     summary.ScoreHolder = &score;
     summary.Counts->shipHealth = tuning::kShipLives;
+    summary.ShipReload = ship.GetComponentInChildren<Core::DisableComponent>();
     using S = Diagnostics::RunSummary;
     Listen(host, assets.spawnStarted).Response.Add(&summary, &S::OnSpawnStarted);
     Listen(host, assets.alienDied).Response.Add(&summary, &S::OnAlienDied);
@@ -142,33 +154,56 @@ void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options, Core
     Listen<Event::SkillshotEventListener>(host, assets.skillEventDone)
         .Response.Add(&summary, &S::OnSkillEventDone);
     Listen(host, assets.scoreChanged).Response.Add(&summary, &S::OnScoreChanged);
+    CountHazards(host, summary);
 }
 
-std::shared_ptr<Core::MovementController> ShipController(engine::Scene& scene, bool autopilot) {
-    if (!autopilot) {
+std::shared_ptr<Core::MovementController> ShipController(engine::Scene& scene,
+                                                         const PlaySceneOptions& options) {
+    if (!options.autopilot) {
         return GameAssets::Get().shipSteering;
     }
-    return scene.Use(std::make_shared<Core::AutopilotController>("Autopilot"));
+    auto autopilot = scene.Use(std::make_shared<Core::AutopilotController>("Autopilot"));
+    autopilot->Idle = options.autopilotIdle;
+    autopilot->ShotSpeed = tuning::kProjectileSpeed;
+    return autopilot;
 }
 
 }  // namespace
 
 void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
+    std::optional<std::vector<std::string>> waves =
+        PlayableWaves(options.wavesFile.empty() ? AssetPath("waves/waves.txt") : options.wavesFile,
+                      tuning::kColumns, static_cast<int>(Templates::Get().aliens.size()));
+    if (!waves) {
+        if (options.cannotStart) {
+            options.cannotStart();
+        }
+        engine::Engine::Get().Quit();
+        return;
+    }
     GameAssets::Get().UseIn(scene);
+    // The animation clock of the materials: exactly one, so that it runs at game speed.
+    scene.CreateObject("GlobalTime").AddComponent<Core::GlobalTime>();
+    SceneObject& flow = scene.CreateObject("GameController");
+    flow.AddComponent<Core::GameController>();
+    flow.AddComponent<Core::SettingsReader>(GameAssets::Get().gameSettings);
     BuildPlayArea(scene);
+    BuildStarField(scene);
     SceneObject& formation = BuildFormation(scene);
-    BuildWaves(scene, formation);
-    auto controller = ShipController(scene, options.autopilot);
+    BuildWaves(scene, formation, std::move(*waves));
+    BuildPowerups(scene);
+    BuildHazards(scene);
+    auto controller = ShipController(scene, options);
     SceneObject& ship = BuildShip(scene, controller);
     if (auto* autopilot = dynamic_cast<Core::AutopilotController*>(controller.get())) {
         autopilot->Ship = &ship;
     }
     BuildGameOver(scene);
     Core::IntValue& score = BuildSkillsAndScore(scene, ship);
-    BuildStatusDisplay(scene, score);
+    BuildInGameScreen(scene, score);
     BuildScoreFacts(scene);
     if (options.counts) {
-        BuildRunSummary(scene, options, score);
+        BuildRunSummary(scene, options, score, ship);
     }
 }
 

@@ -56,6 +56,9 @@ inline constexpr engine::Vec2 kLimitMarkerSize{0.5f, 0.9f};
 inline constexpr engine::Vec2 kPlayerProjectileSize{0.25f, 0.6f};
 inline constexpr engine::Vec2 kEnemyProjectileSize{0.3f, 0.6f};
 inline constexpr engine::Vec2 kShotOutlineShare{0.6f, 0.9f};
+// Long enough for the slowest shot to cross the field; shots fired from outside the play area
+// (by a formation marching on below it after the game is over) never leave it, and go then.
+inline constexpr float kShotLifetimeSeconds = 8.0f;
 
 // The play area: shots that leave it are removed.
 inline constexpr engine::Vec2 kPlayAreaSize{32.0f, 19.0f};
@@ -86,18 +89,6 @@ inline constexpr engine::Color kExplosionColor{1, 0.85f, 0.4f, 1};
 inline constexpr engine::Color kInvasionLineColor{1, 0.2f, 0.2f, 0.35f};
 inline constexpr engine::Color kLimitMarkerColor{1, 0.3f, 0.3f, 0.6f};
 
-// The status texts, in canvas units. The lives stand in the top left corner: anchored there,
-// the text's box is placed by its centre, so its left edge is 20 units in from the side.
-inline constexpr engine::Vec2 kTopLeft{0, 1};
-inline constexpr float kLivesFontSize = 26.0f;
-inline constexpr engine::Vec2 kLivesBoxSize{300, 40};
-inline constexpr engine::Vec3 kLivesPosition{170, -30, 0};
-inline constexpr engine::Color kLivesColor{0.8f, 0.95f, 1, 1};
-// The game-over text stands large in the middle of the screen.
-inline constexpr float kGameOverFontSize = 72.0f;
-inline constexpr engine::Vec2 kGameOverBoxSize{700, 120};
-inline constexpr engine::Color kGameOverColor{1, 0.3f, 0.3f, 1};
-
 }  // namespace content::tuning
 
 // Skill events: the points of each rule (the bonus alien's are fixed at 200, a multikill is
@@ -114,5 +105,43 @@ inline constexpr int kRevengePoints = 50;
 inline constexpr int kDancePoints = 40;
 inline constexpr int kNearMissPoints = 15;
 inline constexpr float kCloseCallY = kInvasionLineY + 3;
+
+// Power-ups: an attempt every 20 s that drops one three times in four, so one comes about every
+// 20 to 40 s; rapid fire is drawn twice as often as an extra life. From the ship's reload of
+// 0.45 s, four rapid-fire catches take it to 0.13 s; later ones do nothing.
+inline constexpr float kUpgradeAttemptsPerSecond = 0.05f;
+inline constexpr float kUpgradeSpawnProb = 0.75f;
+inline constexpr float kExtraLifeWeight = 1.0f;
+inline constexpr float kRapidFireWeight = 2.0f;
+inline constexpr float kRapidFireStep = 0.08f;
+inline constexpr float kMinReloadSeconds = 0.15f;
+inline constexpr float kUpgradeDropY = 8.6f;
+inline constexpr float kUpgradeDropHalfWidth = 11.0f;
+inline constexpr float kUpgradeFallSpeed = 2.5f;
+
+// The bonus alien crosses above the formation's top row in 10 s; an attempt every 4 s sends one
+// in about 7 attempts, so one comes about every half minute.
+inline constexpr float kBonusAlienY = 7.4f;
+inline constexpr float kBonusAlienEntryX = 15.0f;
+inline constexpr float kBonusAlienSpeed = 3.0f;
+inline constexpr float kBonusAttemptsPerSecond = 0.25f;
+inline constexpr float kBonusSpawnProb = 0.15f;
+
+// Meteors fall on a ship that stands still for more than 3 s and reach it in about 3 s.
+inline constexpr float kMaxStationarySeconds = 3.0f;
+inline constexpr float kMeteorSpeed = 5.5f;
+
+// The star field behind the play: stars drift down from just above the view and go back to
+// their spawner's pool when they leave the play area.
+inline constexpr float kStarSpawnY = 9.0f;
+inline constexpr float kFarStarSpeed = 0.7f;
+inline constexpr float kFarStarCooldown = 2.2f;
+inline constexpr float kFarStarProbability = 0.45f;
+inline constexpr float kNearStarSpeed = 1.6f;
+inline constexpr float kNearStarCooldown = 2.5f;
+inline constexpr float kNearStarProbability = 0.4f;
+// Each column of a layer drifts up to this fraction faster or slower than the layer, and
+// releases as much more or less often, so that the stars never line up in rows.
+inline constexpr float kStarSpread = 0.3f;
 
 }  // namespace content::tuning

@@ -7,7 +7,7 @@
 
 namespace Diagnostics {
 
-// What happened during a run, as the channels told it.
+// What happened during a game, as the channels told it.
 struct RunCounts {
     int wavesSpawned = 0;
     int aliensKilled = 0;
@@ -18,6 +18,8 @@ struct RunCounts {
     bool gameOver = false;
     // "ship" when the ship's death ended the game, "invasion" when an alien passed the line.
     std::string gameOverCause;
+    // Game time from the play scene's start to the game's end.
+    double gameSeconds = 0;
     int score = 0;
     // How many of each skill event, by label.
     std::map<std::string, int> skillEvents;
@@ -25,6 +27,15 @@ struct RunCounts {
     // the achievements unlocked, in the order sent.
     std::map<std::string, std::int64_t> achievementIncrements;
     std::vector<std::string> achievementUnlocks;
+    // Power-ups by label ("1 Up", "Rapid Fire"): dropped into the field and caught by the ship.
+    std::map<std::string, int> powerupsDropped;
+    std::map<std::string, int> powerupsCollected;
+    int bonusAliensSpawned = 0;
+    int bonusAliensKilled = 0;
+    int meteorsFallen = 0;
+    int meteorsShotDown = 0;
+    // The reload of the ship's weapon when the run ended, lowered by rapid fire.
+    float shipReloadSeconds = 0;
 };
 
 }  // namespace Diagnostics

@@ -4,18 +4,22 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/Program.h"
+#include "content/Tuning.h"
+#include "engine/platform/TempFolder.h"
 
 namespace {
 
+using testing_support::DataDirOption;
 using testing_support::JsonNumber;
 using testing_support::JsonWord;
 using testing_support::RunProgram;
 
-const char* kTwoMinutesOfAutopilot = "--headless --seed 11 --autopilot --seconds 120 --summary";
+const char* kTwoMinutesOfAutopilot =
+    "--headless --scene 2 --seed 11 --autopilot --seconds 120 --summary";
 
 TEST(Program, TwoMinutesOfAutopilotPlayAGame) {
     auto run = RunProgram(kTwoMinutesOfAutopilot);
@@ -37,14 +41,60 @@ TEST(Program, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(first.out, second.out);
 }
 
+// The log's error and exception lines, which a sound run never writes.
+bool HasErrorLines(const std::string& err) {
+    return err.find("error:") != std::string::npos || err.find("exception:") != std::string::npos;
+}
+
+TEST(Program, FiveMinutesOfAutopilotCatchPowerupsAndMeetTheBonusAlien) {
+    auto run = RunProgram("--headless --scene 2 --seed 11 --autopilot --seconds 300 --summary");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GE(JsonNumber(run.out, "powerupsDropped").value_or(0), 1);
+    EXPECT_GE(JsonNumber(run.out, "powerupsCollected").value_or(0), 1);
+    EXPECT_GE(JsonNumber(run.out, "bonusAliensSpawned").value_or(0), 1);
+    // Rapid fire caught at least once shortens the reload from where it starts.
+    EXPECT_LT(JsonNumber(run.out, "shipReloadSeconds").value_or(1),
+              content::tuning::kReloadSeconds);
+    EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
+    EXPECT_FALSE(HasErrorLines(run.err)) << run.err;
+}
+
+TEST(Program, AShipKeptStillDrawsMeteorsWithinAMinute) {
+    auto run = RunProgram("--headless --scene 2 --seed 5 --autopilot-idle --seconds 60 --summary");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GE(JsonNumber(run.out, "meteorsFallen").value_or(0), 1);
+    EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
+    EXPECT_FALSE(HasErrorLines(run.err)) << run.err;
+}
+
 TEST(Program, AStillShipLosesToTheInvasionAndCanStopThere) {
-    auto run = RunProgram("--headless --seed 5 --seconds 900 --summary --until-game-over");
+    auto run =
+        RunProgram("--headless --scene 2 --seed 5 --seconds 900 --summary --until-game-over");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(JsonWord(run.out, "gameOver"), "true");
     EXPECT_LT(JsonNumber(run.out, "gameSeconds").value_or(900), 899);
     std::string cause = JsonWord(run.out, "gameOverCause").value_or("");
     EXPECT_TRUE(cause == "invasion" || cause == "ship") << cause;
     EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
+}
+
+// Also when the run would wait for a game over that can never come.
+TEST(Program, WithoutAPlayableWaveItSaysSoOnceAndExitsWithTwo) {
+    platform_test::TempFolder folder;
+    std::string onlyBad = folder.File("waves.txt");
+    std::ofstream(onlyBad, std::ios::binary) << "0,1,x\n\x1b[2J\x07\n";
+    for (const std::string& waves : {folder.File("missing.txt"), onlyBad}) {
+        auto run = RunProgram("--headless --scene 2 --until-game-over --waves " + waves +
+                              DataDirOption(folder.path()));
+        EXPECT_EQ(run.exitCode, 2) << waves << "\n" << run.err;
+        std::size_t cannotStart = 0;
+        for (std::size_t at = run.err.find("cannot start"); at != std::string::npos;
+             at = run.err.find("cannot start", at + 1)) {
+            ++cannotStart;
+        }
+        EXPECT_EQ(cannotStart, 1u) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "raw bytes of the file";
+    }
 }
 
 TEST(Program, CommandLineMistakesAreRefused) {
@@ -59,7 +109,9 @@ TEST(Program, CommandLineMistakesAreRefused) {
 }
 
 TEST(Program, WithoutADisplayItNamesTheHeadlessOption) {
-    auto run = RunProgram("--frames 5", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
+    platform_test::TempFolder folder;
+    auto run = RunProgram("--frames 5" + DataDirOption(folder.path()),
+                          "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
 }
@@ -86,15 +138,15 @@ TEST(Program, AWindowShowsTheShipAndTheAliens) {
     if (std::getenv("DISPLAY") == nullptr) {
         GTEST_SKIP() << "no display; ./test runs the suite under xvfb-run";
     }
-    auto prefix = std::filesystem::temp_directory_path() /
-                  ("lastline-shot-" + std::to_string(::getpid()) + "-");
+    platform_test::TempFolder folder;
+    std::string prefix = folder.File("shot-");
     auto run = RunProgram(
-        "--seed 3 --autopilot --seconds 5 --window 1280x720 --screenshot-at 4 "
+        "--scene 2 --seed 3 --autopilot --seconds 5 --window 1280x720 --screenshot-at 4 "
         "--screenshot-prefix " +
-            prefix.string(),
+            prefix + DataDirOption(folder.path()),
         "SDL_AUDIODRIVER=dummy");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::string shot = prefix.string() + "4s.png";
+    std::string shot = prefix + "4s.png";
     SDL_Surface* image = IMG_Load(shot.c_str());
     ASSERT_NE(image, nullptr) << IMG_GetError();
     SDL_LockSurface(image);
@@ -103,7 +155,6 @@ TEST(Program, AWindowShowsTheShipAndTheAliens) {
     EXPECT_GT(LitPixels(image, 630, 700), 200);
     SDL_UnlockSurface(image);
     SDL_FreeSurface(image);
-    std::filesystem::remove(shot);
 }
 
 }  // namespace

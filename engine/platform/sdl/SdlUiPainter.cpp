@@ -17,6 +17,9 @@ namespace engine {
 namespace {
 
 constexpr float kDimmedLabelAlpha = 0.5f;
+// The frame round the focused button, in canvas units.
+constexpr float kFocusFrame = 4;
+constexpr Color kFocusColor{1, 0.85f, 0.3f, 1};
 
 // A text texture placed in `rect`: aligned across, centred down, scaled with its element.
 SDL_FRect Place(const SdlTextCache::Entry& entry, const ScreenRect& rect, TextAlign align,
@@ -99,6 +102,13 @@ void SdlUiPainter::DrawImage(const Image& image, const Viewport& viewport) const
 
 void SdlUiPainter::DrawButton(const Button& button, const Viewport& viewport) const {
     ScreenRect rect = button.Rect(viewport);
+    if (button.focused) {
+        float f = kFocusFrame * Canvas::Scale(viewport);
+        ScreenRect frame{rect.x - f, rect.y - f, rect.width + 2 * f, rect.height + 2 * f};
+        if (Reaches(frame, viewport)) {
+            SdlTextures::Fill(renderer_, ToSdl(frame), kFocusColor);
+        }
+    }
     if (!Reaches(rect, viewport)) {
         return;
     }

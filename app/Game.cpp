@@ -98,7 +98,7 @@ bool Game::AddSystems() {
         try {
             window = &engine_.AddSystem(std::make_unique<engine::SdlWindow>(
                 engine::SdlWindowOptions{options_.windowWidth, options_.windowHeight,
-                                         options_.fullscreen, "Last Line"}));
+                                         options_.fullscreen, "Last Line", options_.renderer}));
         } catch (const std::runtime_error& e) {
             std::fprintf(stderr,
                          "Last Line cannot open a window (%s).\n"

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
 
 namespace content {
 
@@ -23,7 +24,7 @@ std::vector<std::string> ReadWavePatterns(const std::string& path) {
 }
 
 std::string AssetPath(const std::string& relative) {
-    return std::string(LASTLINE_ASSET_DIR) + "/" + relative;
+    return engine::DataFolder::Current().File(relative);
 }
 
 }  // namespace content

@@ -9,7 +9,7 @@ namespace content {
 // texts, which the spawner reports when it is asked for a wave.
 std::vector<std::string> ReadWavePatterns(const std::string& path);
 
-// The folder of the game's data files.
+// A file or folder of the game's data folder (engine::DataFolder).
 std::string AssetPath(const std::string& relative);
 
 }  // namespace content

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "app/MenuPilot.h"
 #include "app/SavedDataPath.h"
+#include "content/AdSettings.h"
 #include "content/Scenes.h"
 #include "content/ServiceCatalog.h"
 #include "content/WaveFile.h"
@@ -26,8 +28,13 @@
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FontList.h"
+#include "engine/platform/headless/HeadlessInput.h"
 #include "engine/platform/headless/SilentAudioDevice.h"
+#include "engine/platform/local/LocalAds.h"
+#include "engine/platform/local/LocalFrameTelemetry.h"
+#include "engine/platform/local/LocalGameServices.h"
 #include "engine/platform/local/LocalPreferences.h"
+#include "engine/platform/local/OfflineGameServices.h"
 #include "engine/platform/local/ServiceListing.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlRenderer.h"
@@ -72,7 +79,8 @@ int Game::Run() {
         return 2;
     }
     content::RegisterScenes(
-        engine_, {options_.autopilot, counts_, options_.untilGameOver, options_.autopilotIdle});
+        engine_, {options_.autopilot, counts_, options_.untilGameOver, options_.autopilotIdle,
+                  options_.wavesFile, [this] { exitCode_ = 2; }});
     if (!engine_.HasScene(options_.scene)) {
         std::fprintf(stderr, "there is no scene %d yet\n", options_.scene);
         return 2;
@@ -82,10 +90,11 @@ int Game::Run() {
     OpenServiceViews();
     Loop();
     engine_.Shutdown();
-    if (options_.summary) {
-        PrintSummary();
+    // Whole games have told their summaries as they ended.
+    if (options_.summary && !options_.games) {
+        PrintSummary(std::nullopt);
     }
-    return 0;
+    return exitCode_;
 }
 
 bool Game::AddSystems() {
@@ -102,8 +111,20 @@ bool Game::AddSystems() {
                          e.what());
             return false;
         }
+        engine_.AddSystem(std::make_unique<engine::LocalFrameTelemetry>(savedData_));
+    } else {
+        engine_.AddSystem(std::make_unique<engine::HeadlessInput>());
+        engine_.AddSystem(std::make_unique<engine::LocalFrameTelemetry>(savedData_));
     }
     AddSavedDataSystems();
+    ads_ = &engine_.AddSystem(std::make_unique<engine::LocalAds>(content::GameHouseAd()));
+    if (options_.games) {
+        engine_.AddSystem(std::make_unique<MenuPilot>(*options_.games, *ads_, [this](int game) {
+            if (options_.summary) {
+                PrintSummary(game);
+            }
+        }));
+    }
     engine_.AddSystem(std::make_unique<engine::PhysicsWorld>());
     if (options_.headless) {
         engine_.AddSystem(engine::SilentAudioDevice::ForHeadlessRun());
@@ -125,11 +146,19 @@ bool Game::AddSystems() {
 // After the window, so that the services' views see the frame's input before the game.
 void Game::AddSavedDataSystems() {
     engine_.AddSystem(std::make_unique<engine::LocalPreferences>(savedData_));
-    auto services =
-        std::make_unique<engine::LocalGameServices>(savedData_, content::GameServiceCatalog());
-    services_ = services.get();
+    std::unique_ptr<engine::GameServices> services;
+    if (options_.servicesOffline) {
+        auto offline = std::make_unique<engine::OfflineGameServices>();
+        answersPending_ = [o = offline.get()] { return o->answersPending(); };
+        services = std::move(offline);
+    } else {
+        auto local =
+            std::make_unique<engine::LocalGameServices>(savedData_, content::GameServiceCatalog());
+        answersPending_ = [l = local.get()] { return l->answersPending(); };
+        services = std::move(local);
+    }
     // The summary tells what the game sent to the achievements.
-    engine_.AddSystem(
+    services_ = &engine_.AddSystem(
         std::make_unique<Diagnostics::CountingGameServices>(std::move(services), counts_));
 }
 
@@ -198,7 +227,7 @@ bool Game::Finished() {
     if (!engine_.quitRequested()) {
         return false;
     }
-    return !services_->answersPending() || framesAfterQuit_++ >= kFramesToAnswer;
+    return !answersPending_() || framesAfterQuit_++ >= kFramesToAnswer;
 }
 
 bool Game::LengthReached() const {
@@ -208,7 +237,8 @@ bool Game::LengthReached() const {
     return options_.seconds && engine::Time::realTimeAsDouble() >= *options_.seconds;
 }
 
-void Game::PrintSummary() const {
+// Of one whole game, numbered from 1, or of the whole run.
+void Game::PrintSummary(std::optional<int> game) const {
     const Diagnostics::RunCounts& c = *counts_;
     auto total = [](const std::map<std::string, int>& counts) {
         int sum = 0;
@@ -219,10 +249,14 @@ void Game::PrintSummary() const {
     };
     // Times to the millisecond: finer digits are float noise.
     auto milliseconds = [](double seconds) { return std::round(seconds * 1000) / 1000; };
-    nlohmann::ordered_json summary = {
+    nlohmann::ordered_json summary;
+    if (game) {
+        summary["game"] = *game;
+    }
+    summary.update(nlohmann::ordered_json{
         {"seed", options_.seed ? nlohmann::ordered_json(*options_.seed) : nullptr},
         {"frames", engine::Time::frameCount()},
-        {"gameSeconds", milliseconds(engine::Time::timeAsDouble())},
+        {"gameSeconds", milliseconds(game ? c.gameSeconds : engine::Time::timeAsDouble())},
         {"wavesSpawned", c.wavesSpawned},
         {"aliensKilled", c.aliensKilled},
         {"shotsFired", c.shotsFired},
@@ -245,8 +279,9 @@ void Game::PrintSummary() const {
         {"gameOver", c.gameOver},
         {"gameOverCause", c.gameOverCause},
         {"errors", engine::Log::ErrorCount()},
-    };
+    });
     std::printf("%s\n", summary.dump().c_str());
+    std::fflush(stdout);
 }
 
 }  // namespace app

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/local/LocalGameServices.h"
+#include "engine/platform/GameServices.h"
+#include "engine/platform/local/LocalAds.h"
 #include "engine/platform/local/SavedData.h"
 #include "game/Diagnostics/RunCounts.h"
 
@@ -29,14 +32,18 @@ private:
     bool Finished();
     bool LengthReached() const;
     void TakeDueScreenshots();
-    void PrintSummary() const;
+    void PrintSummary(std::optional<int> game) const;
 
     Options options_;
     engine::Engine engine_;
     std::shared_ptr<engine::SavedData> savedData_;
-    engine::LocalGameServices* services_ = nullptr;
+    engine::GameServices* services_ = nullptr;
+    // Whether the services have answers still to give.
+    std::function<bool()> answersPending_;
+    engine::LocalAds* ads_ = nullptr;
     int framesAfterQuit_ = 0;
     std::size_t screenshotsTaken_ = 0;
+    int exitCode_ = 0;
     std::shared_ptr<Diagnostics::RunCounts> counts_ = std::make_shared<Diagnostics::RunCounts>();
 };
 

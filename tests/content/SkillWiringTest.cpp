@@ -155,8 +155,12 @@ TEST_F(SkillWiring, AnAlienKillIsOfferedWhileTheAlienIsStillThereAndScores) {
     EXPECT_NEAR(heard[0].position.x, where.x, 0.2f);
     EXPECT_NEAR(heard[0].position.y, where.y, 0.2f);
     EXPECT_EQ(Named("Score").GetComponent<Core::IntValue>()->Value(), heard[0].points);
-    EXPECT_EQ(Named("ScoreText").GetComponent<engine::Text>()->text,
-              "SCORE: " + std::to_string(heard[0].points));
+    std::string points = std::to_string(heard[0].points);
+    EXPECT_EQ(Named("PointsText").GetComponent<engine::Text>()->text, "POINTS: " + points);
+    // The screen floats the event's label where the alien died.
+    SceneObject& label = Named("SkillshotText(Clone)");
+    EXPECT_EQ(label.GetComponent<engine::Text>()->text, "Hit +" + points);
+    EXPECT_EQ(label.parent(), &Named("Canvas"));
 }
 
 TEST_F(SkillWiring, AShotDownEnemyShotIsOneBallisticDefense) {
@@ -191,7 +195,10 @@ TEST_F(SkillWiring, TheAlienThatHitTheShipFlashesRedUntilItIsPaidBack) {
     EXPECT_LT(reddest, 0.5f) << "its green fades as it turns red";
     ShootAt(templates.playerProjectile, attacker.position());
     Frames(kMeetingFrames);
-    EXPECT_EQ(Labels(), std::vector<std::string>{"Payback!"});
+    // The other aliens' fire may earn near misses meanwhile; the attacker's end is the payback.
+    std::vector<std::string> labels = Labels();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Payback!"), labels.end())
+        << ::testing::PrintToString(labels);
 }
 
 TEST_F(SkillWiring, TheBonusAliensDeathIsABonus) {

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 using testing_support::RunProgram;
 
-const char* kShortGame = "--headless --seed 5 --autopilot --frames 600 --summary";
+const char* kShortGame = "--headless --scene 2 --seed 5 --autopilot --frames 600 --summary";
 
 TEST(ProgramVersion, NamesTheGameItsVersionAndTheCommit) {
     auto run = RunProgram("--version");

@@ -7,6 +7,8 @@
 #include <regex>
 #include <string>
 
+#include "app/Version.h"
+
 namespace app {
 
 namespace {
@@ -43,6 +45,10 @@ bool ParsePreference(const std::string& text, Options& options) {
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     CLI::App cli{"Last Line: hold the line against the marching formation."};
+    cli.set_version_flag("--version", VersionText(), "Print the version and the commit, and quit");
+    cli.footer(
+        "The game reads its data from share/lastline in the program's folder or one above it;\n"
+        "LASTLINE_DATA_DIR names another folder.");
     std::string window;
     std::uint64_t seed = 0;
     long frames = 0;

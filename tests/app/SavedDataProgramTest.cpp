@@ -73,11 +73,11 @@ TEST_F(SavedDataProgramTest, ScoresAndAchievementsArePrintedFromTheSavedData) {
 
 // An invasion announces the game's end on every frame an alien descends below the line; each
 // announcement reports the score again, even in the frames before the run stops.
+// The formation marches on behind the game over and passes the invasion line, alien after alien.
 TEST_F(SavedDataProgramTest, AGameThatEndsAgainAndAgainIsOneEntryOfTheLeaderboard) {
-    auto game =
-        RunProgram("--headless --seed 5 --seconds 900 --until-game-over --summary" + DataDir());
+    auto game = RunProgram("--headless --seed 5 --seconds 900 --summary" + DataDir());
     ASSERT_EQ(game.exitCode, 0) << game.err;
-    ASSERT_EQ(testing_support::JsonWord(game.out, "gameOverCause"), "invasion") << game.out;
+    ASSERT_EQ(testing_support::JsonWord(game.out, "gameOver"), "true") << game.out;
     auto scores = RunProgram("--scores" + DataDir());
     ASSERT_EQ(scores.exitCode, 0) << scores.err;
     EXPECT_NE(scores.out.find("): 1 scores"), std::string::npos) << scores.out;

@@ -18,6 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Alien.h"
+#include "game/Core/AlienShootingController.h"
 #include "game/Core/HealthComponent.h"
 #include "game/Core/IntValue.h"
 #include "game/Core/Projectile.h"
@@ -94,6 +95,13 @@ protected:
         }
         if (aliens.empty()) {
             throw std::runtime_error("the first wave never stood in place");
+        }
+        // The aliens hold their fire too: a shot of theirs passing the ship would be a near miss
+        // of its own, beside the events a test makes.
+        for (auto* trigger :
+             Named("Formation").GetComponentsInChildren<Core::AlienShootingController>()) {
+            trigger->Probability = 0;
+            trigger->MaxProbability = 0;
         }
         std::sort(aliens.begin(), aliens.end(),
                   [](auto* a, auto* b) { return a->position().x < b->position().x; });

@@ -27,6 +27,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AudioDevice.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FontList.h"
 #include "engine/platform/headless/HeadlessInput.h"
 #include "engine/platform/headless/SilentAudioDevice.h"
 #include "engine/platform/local/LocalAds.h"
@@ -69,6 +71,10 @@ int Game::Run() {
     if (options_.printScores || options_.printAchievements) {
         return PrintServices();
     }
+    if (!engine::DataFolder::Current().found()) {
+        std::fprintf(stderr, "%s\n", engine::DataFolder::Current().problem().c_str());
+        return 2;
+    }
     std::sort(options_.screenshotAt.begin(), options_.screenshotAt.end());
     if (!AddSystems()) {
         return 2;
@@ -98,7 +104,7 @@ bool Game::AddSystems() {
         try {
             window = &engine_.AddSystem(std::make_unique<engine::SdlWindow>(
                 engine::SdlWindowOptions{options_.windowWidth, options_.windowHeight,
-                                         options_.fullscreen, "Last Line"}));
+                                         options_.fullscreen, "Last Line", options_.renderer}));
         } catch (const std::runtime_error& e) {
             std::fprintf(stderr,
                          "Last Line cannot open a window (%s).\n"
@@ -129,6 +135,10 @@ bool Game::AddSystems() {
     if (window != nullptr) {
         engine::SdlRendererOptions look;
         look.spriteFolder = content::AssetPath("sprites");
+        if (std::string font = engine::FontList::FirstPresent(content::AssetPath("fonts.txt"));
+            !font.empty()) {
+            look.fontFile = font;
+        }
         engine_.AddSystem(std::make_unique<engine::SdlRenderer>(*window, look));
     }
     return true;

@@ -62,7 +62,8 @@ protected:
         for (SceneObject* child : Named("SpaceShip").children()) {
             child->SetActive(child->name() != "Weapon");
         }
-        // Nor do the aliens: an alien that starts never tries to fire.
+        // The aliens hold their fire too, from the moment each appears: a shot of theirs passing
+        // the ship would be a near miss of its own, beside the events a test makes.
         created.onRaise = [](const Event::GameEventArgsPtr& e) {
             e->sender->GetComponentInChildren<Core::AlienShootingController>()->AttemptsPerSecond =
                 0;
@@ -202,7 +203,7 @@ TEST_F(SkillWiring, TheAlienThatHitTheShipFlashesRedUntilItIsPaidBack) {
     EXPECT_LT(reddest, 0.5f) << "its green fades as it turns red";
     ShootAt(templates.playerProjectile, attacker.position());
     Frames(kMeetingFrames);
-    // The other aliens' fire may earn near misses meanwhile; the attacker's end is the payback.
+    // The attacker's end is the payback.
     std::vector<std::string> labels = Labels();
     EXPECT_NE(std::find(labels.begin(), labels.end(), "Payback!"), labels.end())
         << ::testing::PrintToString(labels);

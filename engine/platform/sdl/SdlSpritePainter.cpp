@@ -37,30 +37,61 @@ void DrawRipple(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& d
     }
 }
 
+// The angle in screen degrees (clockwise, as the screen's y points down), 0 for none at all.
+float ScreenDegrees(const SceneObject& object) {
+    float degrees = std::fmod(-object.rotation().zDegrees(), 360.0f);
+    return degrees == 0 ? 0 : degrees;
+}
+
+// Whether any of `dest`, turned by `degrees` about its centre, reaches into the view. A turned
+// rectangle stays within the circle through its corners.
+bool Reaches(const SDL_FRect& dest, float degrees, const Viewport& view) {
+    float padX = 0;
+    float padY = 0;
+    if (degrees != 0) {
+        float radius = std::hypot(dest.w, dest.h) / 2;
+        padX = radius - dest.w / 2;
+        padY = radius - dest.h / 2;
+    }
+    return dest.x - padX < view.x + view.width && dest.x + dest.w + padX > view.x &&
+           dest.y - padY < view.y + view.height && dest.y + dest.h + padY > view.y;
+}
+
 }  // namespace
 
 void SdlSpritePainter::Draw(const Sprite& sprite, const Camera& camera,
                             const Viewport& viewport) const {
     const SceneObject& object = sprite.sceneObject();
-    SDL_Texture* texture =
-        sprite.texture.empty() ? textures_.white() : textures_.Find(sprite.texture, sprite.frame);
-    if (texture == nullptr) {
-        texture = textures_.white();
-    }
     Vec3 scale = object.lossyScale();
     float ppu = camera.PixelsPerUnit(viewport);
     float w = sprite.size.x * std::fabs(scale.x) * ppu;
     float h = sprite.size.y * std::fabs(scale.y) * ppu;
     Vec2 centre = camera.WorldToScreen(object.position().xy(), viewport);
     SDL_FRect dest{centre.x - w / 2, centre.y - h / 2, w, h};
-    SdlTextures::Tint(texture, sprite.color);
-    if (sprite.material().routine() == kRipple && texture != textures_.white()) {
-        DrawRipple(renderer_, texture, dest, sprite, ppu);
+    float degrees = ScreenDegrees(object);
+    if (w <= 0 || h <= 0 || SdlTextures::Invisible(sprite.color) ||
+        !Reaches(dest, degrees, viewport)) {
         return;
     }
+    const SdlTextures::Picture* picture =
+        sprite.texture.empty() ? nullptr : textures_.Find(sprite.texture, sprite.frame);
+    if (picture != nullptr && sprite.material().routine() == kRipple) {
+        SdlTextures::Tint(picture->texture, sprite.color);
+        DrawRipple(renderer_, picture->texture, dest, sprite, ppu);
+        return;
+    }
+    if (picture == nullptr && degrees == 0) {
+        SdlTextures::Fill(renderer_, dest, sprite.color);
+        return;
+    }
+    SDL_Texture* texture = picture != nullptr ? picture->texture : textures_.white();
+    SdlTextures::Tint(texture, sprite.color, picture == nullptr || picture->opaque);
     int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    // The world turns counter-clockwise with y up; the screen's angles go clockwise with y down.
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, -object.rotation().zDegrees(), nullptr,
+    if (degrees == 0 && flip == 0) {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+        return;
+    }
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, degrees, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
 

@@ -62,6 +62,11 @@ protected:
         for (SceneObject* child : Named("SpaceShip").children()) {
             child->SetActive(child->name() != "Weapon");
         }
+        // Nor do the aliens: an alien that starts never tries to fire.
+        created.onRaise = [](const Event::GameEventArgsPtr& e) {
+            e->sender->GetComponentInChildren<Core::AlienShootingController>()->AttemptsPerSecond =
+                0;
+        };
         announced.onRaise = [this](const Event::SkillshotEventArgsPtr& e) {
             heard.push_back({e->SkillEvent()->GetRepr(), e->SkillEvent()->GetPoints(),
                              e->Position(), InPhysicsAt(e->Position())});
@@ -96,13 +101,6 @@ protected:
         if (aliens.empty()) {
             throw std::runtime_error("the first wave never stood in place");
         }
-        // The aliens hold their fire too: a shot of theirs passing the ship would be a near miss
-        // of its own, beside the events a test makes.
-        for (auto* trigger :
-             Named("Formation").GetComponentsInChildren<Core::AlienShootingController>()) {
-            trigger->Probability = 0;
-            trigger->MaxProbability = 0;
-        }
         std::sort(aliens.begin(), aliens.end(),
                   [](auto* a, auto* b) { return a->position().x < b->position().x; });
         return aliens;
@@ -129,6 +127,7 @@ protected:
     services_test::RecordingGameServices& services;
     const content::GameAssets& assets = content::GameAssets::Get();
     const content::Templates& templates = content::Templates::Get();
+    combat_test::CombatRecorder<Event::GameEventArgs> created{assets.alienCreated};
     combat_test::CombatRecorder<Event::SkillshotEventArgs> announced{assets.skillEventDone};
     std::vector<Heard> heard;
 };

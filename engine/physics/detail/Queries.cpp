@@ -178,7 +178,7 @@ std::optional<RaycastHit> CastRayFirst(const b2World& world, Vec2 origin, Vec2 d
     // look at the tree around the first stretch finds the colliders containing the origin and
     // the nearest one the stretch meets; longer rays follow only when that finds nothing.
     constexpr float kFirstReach = 1;
-    constexpr float kGrowth = 4;
+    constexpr float kGrowth = 8;
     b2Vec2 from = ToB2(origin);
     float reach = std::min(kFirstReach, length);
     NearStart near(from, ToB2(origin + unit * reach), start, accepts);

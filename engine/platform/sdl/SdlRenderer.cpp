@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlFrameCapture.h"
+#include "engine/platform/sdl/SdlSpriteCache.h"
 #include "engine/platform/sdl/SdlSpritePainter.h"
 #include "engine/platform/sdl/SdlTextCache.h"
 #include "engine/platform/sdl/SdlTextures.h"
@@ -84,9 +85,9 @@ Uint8 Byte(float v) {
 
 SdlRenderer::SdlRenderer(SdlWindow& window, const SdlRendererOptions& options)
     : renderer_(Open(window, options.vsync)) {
-    SDL_RendererInfo info;
-    vsync_ =
-        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // Loaded for the screenshots; never unloaded, as other parts of the program may use it.
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     if (!options.spriteFolder.empty()) {
@@ -94,11 +95,15 @@ SdlRenderer::SdlRenderer(SdlWindow& window, const SdlRendererOptions& options)
     }
     textures_ = std::make_unique<SdlTextures>(renderer_, pictures_);
     text_ = std::make_unique<SdlTextCache>(renderer_, options.fontFile);
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        prepared_ = std::make_unique<SdlSpriteCache>(renderer_);
+    }
     ScreenCapture::SetHandler([this](const std::string& path) { captures_.push_back(path); });
 }
 
 SdlRenderer::~SdlRenderer() {
     ScreenCapture::SetHandler({});
+    prepared_.reset();
     text_.reset();
     textures_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -109,6 +114,9 @@ void SdlRenderer::Render() {
     TakeCaptures();
     SDL_RenderPresent(renderer_);
     text_->Sweep();
+    if (prepared_) {
+        prepared_->EndFrame();
+    }
 }
 
 void SdlRenderer::DrawScene() {
@@ -120,7 +128,7 @@ void SdlRenderer::DrawScene() {
                   static_cast<int>(view.height)};
     ClearBackground(clip, w, h);
     SDL_RenderSetClipRect(renderer_, &clip);
-    SdlSpritePainter sprites(renderer_, *textures_);
+    SdlSpritePainter sprites(renderer_, *textures_, prepared_.get());
     for (const Sprite* s : Sprite::Drawable()) {
         sprites.Draw(*s, Camera::main(), view);
     }

@@ -16,6 +16,7 @@ namespace engine {
 class SdlWindow;
 class SdlTextures;
 class SdlTextCache;
+class SdlSpriteCache;
 
 struct SdlRendererOptions {
     // Folder of pixel-art files turned into textures at start; empty: none.
@@ -57,6 +58,8 @@ private:
     PixelArtLibrary pictures_;
     std::unique_ptr<SdlTextures> textures_;
     std::unique_ptr<SdlTextCache> text_;
+    // Only for the software renderer: a GPU scales and tints as it copies, for nothing.
+    std::unique_ptr<SdlSpriteCache> prepared_;
     std::vector<std::string> captures_;
 };
 

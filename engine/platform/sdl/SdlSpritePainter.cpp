@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/sdl/PixelSnap.h"
+#include "engine/platform/sdl/SdlSpriteCache.h"
 #include "engine/platform/sdl/SdlTextures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -31,9 +33,10 @@ void DrawRipple(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& d
     for (int row = 0; row < rows; ++row) {
         SDL_Rect src{0, row, width, 1};
         float sway = amplitude * std::sin(static_cast<float>(row) * kRippleRowPhase - phase);
-        SDL_FRect strip{dest.x + sway, dest.y + static_cast<float>(row) * rowHeight, dest.w,
-                        rowHeight};
-        SDL_RenderCopyF(renderer, texture, &src, &strip);
+        // Strips meet on whole pixels: no gap and no overlap between rows.
+        SDL_Rect strip = PixelSnap(
+            {dest.x + sway, dest.y + static_cast<float>(row) * rowHeight, dest.w, rowHeight});
+        SDL_RenderCopy(renderer, texture, &src, &strip);
     }
 }
 
@@ -80,19 +83,38 @@ void SdlSpritePainter::Draw(const Sprite& sprite, const Camera& camera,
         DrawRipple(renderer_, picture->texture, dest, sprite, ppu);
         return;
     }
+    SDL_Rect pixels = PixelSnap(dest);
     if (picture == nullptr && degrees == 0) {
-        SdlTextures::Fill(renderer_, dest, sprite.color);
+        SdlTextures::Fill(renderer_, pixels, sprite.color);
+        return;
+    }
+    if (picture != nullptr && degrees == 0 &&
+        DrawPrepared(*picture, pixels, sprite.color, scale.x < 0, scale.y < 0)) {
         return;
     }
     SDL_Texture* texture = picture != nullptr ? picture->texture : textures_.white();
     SdlTextures::Tint(texture, sprite.color, picture == nullptr || picture->opaque);
     int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     if (degrees == 0 && flip == 0) {
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+        SDL_RenderCopy(renderer_, texture, nullptr, &pixels);
         return;
     }
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, degrees, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlSpritePainter::DrawPrepared(const SdlTextures::Picture& picture, const SDL_Rect& at,
+                                    Color color, bool flipX, bool flipY) const {
+    if (cache_ == nullptr) {
+        return false;
+    }
+    SDL_Texture* prepared =
+        cache_->Find({picture.art, picture.frame, at.w, at.h, color, flipX, flipY});
+    if (prepared == nullptr) {
+        return false;
+    }
+    SDL_RenderCopy(renderer_, prepared, nullptr, &at);
+    return true;
 }
 
 }  // namespace engine

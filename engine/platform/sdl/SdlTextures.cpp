@@ -28,11 +28,11 @@ void SdlTextures::Tint(SDL_Texture* texture, Color color, bool opaque) {
                             opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-void SdlTextures::Fill(SDL_Renderer* renderer, const SDL_FRect& rect, Color color) {
+void SdlTextures::Fill(SDL_Renderer* renderer, const SDL_Rect& rect, Color color) {
     Uint8 alpha = Channel(color.a);
     SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), alpha);
-    SDL_RenderFillRectF(renderer, &rect);
+    SDL_RenderFillRect(renderer, &rect);
 }
 
 bool SdlTextures::Invisible(Color color) {
@@ -86,7 +86,7 @@ SdlTextures::Picture SdlTextures::Make(SDL_Renderer* renderer, const PixelArt& a
     const PixelArt::Rgba* pixels = art.frame(frame);
     bool opaque = std::all_of(pixels, pixels + art.width * art.height,
                               [](const PixelArt::Rgba& p) { return p.a == 255; });
-    return {texture, opaque};
+    return {texture, opaque, &art, frame};
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -23,6 +23,9 @@ public:
         SDL_Texture* texture = nullptr;
         // No pixel lets anything through: drawn at full strength it needs no blending.
         bool opaque = false;
+        // The pixels it was made from.
+        const PixelArt* art = nullptr;
+        int frame = 0;
     };
 
     SdlTextures(SDL_Renderer* renderer, const PixelArtLibrary& pictures);
@@ -39,7 +42,7 @@ public:
     // shows through.
     static void Tint(SDL_Texture* texture, Color color, bool opaque = false);
     // A plain rectangle, drawn without a texture and, at full strength, without blending.
-    static void Fill(SDL_Renderer* renderer, const SDL_FRect& rect, Color color);
+    static void Fill(SDL_Renderer* renderer, const SDL_Rect& rect, Color color);
     // Faded out entirely: drawing it would change no pixel.
     static bool Invisible(Color color);
 

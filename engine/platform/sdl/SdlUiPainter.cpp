@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/sdl/PixelSnap.h"
 #include "engine/platform/sdl/SdlTextCache.h"
 #include "engine/platform/sdl/SdlTextures.h"
 #include "engine/ui/Button.h"
@@ -22,8 +23,8 @@ constexpr float kFocusFrame = 4;
 constexpr Color kFocusColor{1, 0.85f, 0.3f, 1};
 
 // A text texture placed in `rect`: aligned across, centred down, scaled with its element.
-SDL_FRect Place(const SdlTextCache::Entry& entry, const ScreenRect& rect, TextAlign align,
-                float scale) {
+ScreenRect Place(const SdlTextCache::Entry& entry, const ScreenRect& rect, TextAlign align,
+                 float scale) {
     float w = static_cast<float>(entry.width) * scale;
     float h = static_cast<float>(entry.height) * scale;
     float x = rect.centre().x - w / 2;
@@ -35,8 +36,8 @@ SDL_FRect Place(const SdlTextCache::Entry& entry, const ScreenRect& rect, TextAl
     return {x, rect.centre().y - h / 2, w, h};
 }
 
-SDL_FRect ToSdl(const ScreenRect& r) {
-    return {r.x, r.y, r.width, r.height};
+SDL_Rect ToSdl(const ScreenRect& r) {
+    return PixelSnap({r.x, r.y, r.width, r.height});
 }
 
 bool Reaches(const ScreenRect& r, const Viewport& view) {
@@ -76,12 +77,13 @@ void SdlUiPainter::DrawLabel(const Label& label, const ScreenRect& rect, float s
     if (entry == nullptr) {
         return;
     }
-    SDL_FRect dest = Place(*entry, rect, label.align, scale);
-    if (!Reaches({dest.x, dest.y, dest.w, dest.h}, viewport)) {
+    ScreenRect placed = Place(*entry, rect, label.align, scale);
+    if (!Reaches(placed, viewport)) {
         return;
     }
+    SDL_Rect dest = ToSdl(placed);
     SdlTextures::Tint(entry->texture, label.color);
-    SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dest);
+    SDL_RenderCopy(renderer_, entry->texture, nullptr, &dest);
 }
 
 void SdlUiPainter::DrawImage(const Image& image, const Viewport& viewport) const {
@@ -89,7 +91,7 @@ void SdlUiPainter::DrawImage(const Image& image, const Viewport& viewport) const
     if (SdlTextures::Invisible(image.color) || !Reaches(rect, viewport)) {
         return;
     }
-    SDL_FRect dest = ToSdl(rect);
+    SDL_Rect dest = ToSdl(rect);
     const SdlTextures::Picture* picture =
         image.texture.empty() ? nullptr : textures_.Find(image.texture);
     if (picture == nullptr) {
@@ -97,7 +99,7 @@ void SdlUiPainter::DrawImage(const Image& image, const Viewport& viewport) const
         return;
     }
     SdlTextures::Tint(picture->texture, image.color, picture->opaque);
-    SDL_RenderCopyF(renderer_, picture->texture, nullptr, &dest);
+    SDL_RenderCopy(renderer_, picture->texture, nullptr, &dest);
 }
 
 void SdlUiPainter::DrawButton(const Button& button, const Viewport& viewport) const {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AudioDevice.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FontList.h"
 #include "engine/platform/headless/HeadlessInput.h"
 #include "engine/platform/headless/SilentAudioDevice.h"
 #include "engine/platform/local/LocalAds.h"
@@ -69,6 +72,10 @@ int Game::Run() {
     if (options_.printScores || options_.printAchievements) {
         return PrintServices();
     }
+    if (!engine::DataFolder::Current().found()) {
+        std::fprintf(stderr, "%s\n", engine::DataFolder::Current().problem().c_str());
+        return 2;
+    }
     std::sort(options_.screenshotAt.begin(), options_.screenshotAt.end());
     if (!AddSystems()) {
         return 2;
@@ -98,7 +105,7 @@ bool Game::AddSystems() {
         try {
             window = &engine_.AddSystem(std::make_unique<engine::SdlWindow>(
                 engine::SdlWindowOptions{options_.windowWidth, options_.windowHeight,
-                                         options_.fullscreen, "Last Line"}));
+                                         options_.fullscreen, "Last Line", options_.renderer}));
         } catch (const std::runtime_error& e) {
             std::fprintf(stderr,
                          "Last Line cannot open a window (%s).\n"
@@ -130,6 +137,10 @@ bool Game::AddSystems() {
         engine_.AddSystem(std::make_unique<engine::SdlVibration>());
         engine::SdlRendererOptions look;
         look.spriteFolder = content::AssetPath("sprites");
+        if (std::string font = engine::FontList::FirstPresent(content::AssetPath("fonts.txt"));
+            !font.empty()) {
+            look.fontFile = font;
+        }
         engine_.AddSystem(std::make_unique<engine::SdlRenderer>(*window, look));
         engine::ScreenCapture::SetFolder(ScreenshotFolder(options_));
     }
@@ -242,6 +253,9 @@ void Game::PrintSummary(std::optional<int> game) const {
     };
     // Times to the millisecond: finer digits are float noise.
     auto milliseconds = [](double seconds) { return std::round(seconds * 1000) / 1000; };
+    std::vector<double> waveStarts;
+    std::transform(c.waveStartSeconds.begin(), c.waveStartSeconds.end(),
+                   std::back_inserter(waveStarts), milliseconds);
     nlohmann::ordered_json summary;
     if (game) {
         summary["game"] = *game;
@@ -251,6 +265,7 @@ void Game::PrintSummary(std::optional<int> game) const {
         {"frames", engine::Time::frameCount()},
         {"gameSeconds", milliseconds(game ? c.gameSeconds : engine::Time::timeAsDouble())},
         {"wavesSpawned", c.wavesSpawned},
+        {"waveStartSeconds", waveStarts},
         {"aliensKilled", c.aliensKilled},
         {"shotsFired", c.shotsFired},
         {"enemyShotsFired", c.enemyShotsFired},

@@ -3,7 +3,11 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <map>
 #include <regex>
+#include <string>
+
+#include "app/Version.h"
 
 namespace app {
 
@@ -41,6 +45,10 @@ bool ParsePreference(const std::string& text, Options& options) {
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     CLI::App cli{"Last Line: hold the line against the marching formation."};
+    cli.set_version_flag("--version", VersionText(), "Print the version and the commit, and quit");
+    cli.footer(
+        "The game reads its data from share/lastline in the program's folder or one above it;\n"
+        "LASTLINE_DATA_DIR names another folder.");
     std::string window;
     std::uint64_t seed = 0;
     long frames = 0;
@@ -56,6 +64,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--data-dir", options.dataDir, "Keep saved data in this folder");
     cli.add_option("--window", window, "Window size as WxH, e.g. 1280x720");
     cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
+    const std::map<std::string, engine::RendererChoice> renderers{
+        {"auto", engine::RendererChoice::Auto},
+        {"gpu", engine::RendererChoice::Gpu},
+        {"software", engine::RendererChoice::Software}};
+    std::string renderer = "auto";
+    cli.add_option("--renderer", renderer,
+                   "Draw with the GPU, with SDL's software renderer, or pick: the GPU unless "
+                   "its GL draws on the CPU")
+        ->check(CLI::IsMember({"auto", "gpu", "software"}))
+        ->capture_default_str();
     cli.add_option("--log", options.logFile, "Also write the log to this file");
     cli.add_flag("--summary", options.summary, "Print a JSON line of what happened at quit");
     cli.add_flag("--until-game-over", options.untilGameOver, "Quit when the game is over");
@@ -99,6 +117,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             return 2;
         }
     }
+    options.renderer = renderers.at(renderer);
     options.autopilot = options.autopilot || options.autopilotIdle;
     if (*gamesOption && !options.autopilot) {
         std::fprintf(stderr, "--games wants --autopilot or --autopilot-idle to play them\n");

@@ -7,10 +7,10 @@ namespace engine {
 
 class AudioClip;
 
-// The sounds our synthesiser (tools/audio) writes into the build tree at build time, each a .wav
-// file: cues "player_shot", "alien_shot", "explosion", "hit", "powerup", "bonus_alien",
-// "meteor", "skill_event", "game_over", "menu_focus" and "menu_press", and the music "music_1"
-// to "music_4".
+// The sounds our synthesiser (tools/audio) writes at build time into the data folder's audio/, each
+// a .wav file: cues "player_shot", "alien_shot", "explosion", "hit", "powerup", "bonus_alien",
+// "meteor", "skill_event", "game_over", "menu_focus" and "menu_press", and the music "music_1" to
+// "music_4".
 class AudioAssets {
 public:
     static std::string Directory();

@@ -3,14 +3,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/BuildInfo.h"
+#include "app/PositionTrace.h"
 #include "app/SavedDataPath.h"
+#include "app/WholeFile.h"
 #include "content/Scenes.h"
 #include "content/ServiceCatalog.h"
 #include "content/WaveFile.h"
@@ -22,6 +27,8 @@
 #include "engine/platform/headless/SilentAudioDevice.h"
 #include "engine/platform/local/LocalPreferences.h"
 #include "engine/platform/local/ServiceListing.h"
+#include "engine/platform/replay/InputRecorder.h"
+#include "engine/platform/replay/ReplayPlayer.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -39,20 +46,21 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 Game::Game(const Options& options) : options_(options) {}
 
 int Game::Run() {
-    if (!options_.logFile.empty() && !engine::Log::SetFile(options_.logFile)) {
-        std::fprintf(stderr, "cannot write the log to %s\n", options_.logFile.c_str());
-        return 2;
+    if (auto refused = OpenLog()) {
+        return *refused;
     }
-    if (options_.seed) {
-        engine::Random::SetGlobalSeed(*options_.seed);
+    if (auto refused = LoadReplay()) {
+        return *refused;
     }
+    ChooseSeed();
     if (!options_.dataDir.empty()) {
         // A folder that cannot be made is reported by the saved data, which then lives in
         // memory: the game goes on.
         std::error_code ignored;
         std::filesystem::create_directories(options_.dataDir, ignored);
     }
-    savedData_ = engine::SavedData::Open(SavedDataPath(options_));
+    savedData_ =
+        engine::SavedData::Open(replay_ ? engine::SavedData::kInMemory : SavedDataPath(options_));
     if (options_.printScores || options_.printAchievements) {
         return PrintServices();
     }
@@ -62,10 +70,14 @@ int Game::Run() {
     }
     content::RegisterScenes(engine_, {options_.autopilot, counts_, options_.untilGameOver});
     if (!engine_.HasScene(options_.scene)) {
-        std::fprintf(stderr, "there is no scene %d yet\n", options_.scene);
+        std::fprintf(stderr, "%s: there is no scene %d\n",
+                     replay_ ? replaySource_.c_str() : "--scene", options_.scene);
         return 2;
     }
     ApplyPreferences();
+    if (!StartRecording()) {
+        return 2;
+    }
     engine_.LoadSceneNow(options_.scene);
     OpenServiceViews();
     Loop();
@@ -76,21 +88,90 @@ int Game::Run() {
     return 0;
 }
 
-bool Game::AddSystems() {
-    engine::SdlWindow* window = nullptr;
-    if (!options_.headless) {
-        try {
-            window = &engine_.AddSystem(std::make_unique<engine::SdlWindow>(
-                engine::SdlWindowOptions{options_.windowWidth, options_.windowHeight,
-                                         options_.fullscreen, "Last Line"}));
-        } catch (const std::runtime_error& e) {
-            std::fprintf(stderr,
-                         "Last Line cannot open a window (%s).\n"
-                         "Without a display, run it with --headless.\n",
-                         e.what());
-            return false;
-        }
+std::optional<int> Game::OpenLog() {
+    if (options_.logFile.empty()) {
+        return std::nullopt;
     }
+    errno = 0;
+    if (engine::Log::SetFile(options_.logFile)) {
+        return std::nullopt;
+    }
+    std::fprintf(stderr, "--log cannot write %s: %s\n", options_.logFile.c_str(),
+                 errno != 0 ? std::strerror(errno) : "it cannot be opened for writing");
+    return 2;
+}
+
+// --replay and --watch: the game to play comes from the replay, which must be one this very
+// game made.
+std::optional<int> Game::LoadReplay() {
+    std::string error;
+    if (!options_.replayFile.empty()) {
+        auto bytes = ReadWholeFile(options_.replayFile, error);
+        if (!bytes) {
+            std::fprintf(stderr, "--replay cannot read %s: %s\n", options_.replayFile.c_str(),
+                         error.c_str());
+            return 2;
+        }
+        return LoadReplayBytes(*bytes, options_.replayFile);
+    }
+    if (!options_.watchRank) {
+        return std::nullopt;
+    }
+    auto saved = engine::SavedData::Open(SavedDataPath(options_));
+    engine::LocalGameServices kept(saved, content::GameServiceCatalog());
+    auto bytes = kept.ReplayAt(*options_.watchRank);
+    if (!bytes) {
+        std::fprintf(stderr, "--watch %d: the leaderboard keeps no replay at that place\n",
+                     *options_.watchRank);
+        return 2;
+    }
+    return LoadReplayBytes(*bytes, fmt::format("the replay of place {}", *options_.watchRank));
+}
+
+std::optional<int> Game::LoadReplayBytes(const std::string& bytes, const std::string& source) {
+    auto result = engine::ReplayReader::Read(bytes);
+    const engine::ReplayHeader& header = result.header;
+    std::string refusal;
+    if (!result.ok()) {
+        refusal = result.error;
+    } else if (header.gameVersion != kGameVersion || header.tuningHash != kTuningHash) {
+        refusal = fmt::format(
+            "it was recorded by Last Line {} with tuning {:016x}; this is Last Line {} with "
+            "tuning {:016x}, which would play another game",
+            header.gameVersion, header.tuningHash, kGameVersion, kTuningHash);
+    }
+    if (!refusal.empty()) {
+        std::fprintf(stderr, "cannot play %s: %s\n", source.c_str(), refusal.c_str());
+        return 2;
+    }
+    if (!result.warning.empty()) {
+        engine::Log::Warning(fmt::format("{}: {}", source, result.warning));
+    }
+    options_.seed = header.seed;
+    options_.scene = header.startScene;
+    const auto& on = header.switches;
+    options_.autopilot = std::find(on.begin(), on.end(), "autopilot") != on.end();
+    options_.untilGameOver = std::find(on.begin(), on.end(), "until-game-over") != on.end();
+    options_.preferences.assign(header.preferences.begin(), header.preferences.end());
+    replay_ = std::move(result);
+    replaySource_ = source;
+    return std::nullopt;
+}
+
+// Every game has a seed, so that its replay can play it again; the clock's when none was given.
+void Game::ChooseSeed() {
+    if (!options_.seed) {
+        options_.seed =
+            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    }
+    engine::Random::SetGlobalSeed(*options_.seed);
+}
+
+bool Game::AddSystems() {
+    if (!options_.headless && !AddWindow()) {
+        return false;
+    }
+    AddInputSource();
     AddSavedDataSystems();
     engine_.AddSystem(std::make_unique<engine::PhysicsWorld>());
     if (options_.headless) {
@@ -98,15 +179,62 @@ bool Game::AddSystems() {
     } else {
         engine_.AddSystem(engine::SdlAudioDevice::OpenOrSilence());
     }
-    if (window != nullptr) {
+    if (window_ != nullptr) {
         engine::SdlRendererOptions look;
         look.spriteFolder = content::AssetPath("sprites");
-        engine_.AddSystem(std::make_unique<engine::SdlRenderer>(*window, look));
+        engine_.AddSystem(std::make_unique<engine::SdlRenderer>(*window_, look));
+    }
+    return AddPositionTrace();
+}
+
+bool Game::AddWindow() {
+    engine::SdlWindowOptions look{options_.windowWidth, options_.windowHeight, options_.fullscreen,
+                                  "Last Line"};
+    // A replay's window only shows: the game's input comes from the replay.
+    look.playerInput = !replay_;
+    if (replay_ && !replay_->frames.empty()) {
+        look.width = replay_->frames.front().input.screenWidth;
+        look.height = replay_->frames.front().input.screenHeight;
+    }
+    try {
+        window_ = &engine_.AddSystem(std::make_unique<engine::SdlWindow>(look));
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr,
+                     "Last Line cannot open a window (%s).\n"
+                     "Without a display, run it with --headless.\n",
+                     e.what());
+        return false;
+    }
+    if (window_->openedWidth() != look.width || window_->openedHeight() != look.height) {
+        std::fprintf(stderr,
+                     "--window %dx%d is larger than the display: the window opens at %dx%d\n",
+                     look.width, look.height, window_->openedWidth(), window_->openedHeight());
     }
     return true;
 }
 
-// After the window, so that the services' views see the frame's input before the game.
+// Right after the window, before anything that reads or takes the frame's input.
+void Game::AddInputSource() {
+    if (replay_) {
+        player_ = &engine_.AddSystem(std::make_unique<engine::ReplayPlayer>(replay_->frames));
+    } else {
+        recorder_ = &engine_.AddSystem(std::make_unique<engine::InputRecorder>());
+    }
+}
+
+bool Game::AddPositionTrace() {
+    if (options_.positionsFile.empty()) {
+        return true;
+    }
+    try {
+        engine_.AddSystem(std::make_unique<PositionTrace>(options_.positionsFile));
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return false;
+    }
+    return true;
+}
+
 void Game::AddSavedDataSystems() {
     engine_.AddSystem(std::make_unique<engine::LocalPreferences>(savedData_));
     auto services =
@@ -126,6 +254,46 @@ void Game::ApplyPreferences() {
         preferences.SetInt(key, value);
     }
     preferences.Save();
+}
+
+// A new game is recorded from its first frame. The header names what besides the frames
+// makes the game: its seed and start, the options that change its play, the player's sign-in
+// and the preferences it starts with. A replayed game starts from the same.
+bool Game::StartRecording() {
+    if (replay_) {
+        const auto& on = replay_->header.switches;
+        if (std::find(on.begin(), on.end(), "signed-out") != on.end()) {
+            services_->SignOut();
+        }
+        return true;
+    }
+    engine::ReplayHeader header;
+    header.gameVersion = kGameVersion;
+    header.seed = *options_.seed;
+    header.startScene = options_.scene;
+    header.tuningHash = kTuningHash;
+    if (options_.autopilot) {
+        header.switches.push_back("autopilot");
+    }
+    if (options_.untilGameOver) {
+        header.switches.push_back("until-game-over");
+    }
+    if (!services_->IsSignedIn()) {
+        header.switches.push_back("signed-out");
+    }
+    if (auto* preferences = engine_.GetSystem<engine::LocalPreferences>()) {
+        header.preferences = preferences->values();
+    }
+    recording_ = std::make_shared<engine::ReplayWriter>(header);
+    std::string error;
+    if (!options_.recordFile.empty() && !recording_->WriteTo(options_.recordFile, error)) {
+        std::fprintf(stderr, "--record cannot write %s: %s\n", options_.recordFile.c_str(),
+                     error.c_str());
+        return false;
+    }
+    recorder_->Start(recording_);
+    services_->KeepReplaysFrom([recording = recording_] { return recording->bytes(); });
+    return true;
 }
 
 void Game::OpenServiceViews() {
@@ -157,6 +325,13 @@ void Game::Loop() {
             Clock::time_point now = Clock::now();
             delta = std::chrono::duration<float>(now - last).count();
             last = now;
+        }
+        if (player_ != nullptr) {
+            auto recorded = player_->NextDelta();
+            if (!recorded) {
+                return;
+            }
+            delta = *recorded;
         }
         TakeDueScreenshots();
         engine_.Frame(delta);
@@ -223,12 +398,11 @@ void Game::PrintSummary() const {
                     R"("shipHealth":{},"score":{},"skillEvents":{},)"
                     R"("achievementIncrements":{},"achievementUnlocks":{},)"
                     R"("gameOver":{},"gameOverCause":"{}","errors":{}}})",
-                    options_.seed ? std::to_string(*options_.seed) : "null",
-                    engine::Time::frameCount(), engine::Time::timeAsDouble(), c.wavesSpawned,
-                    c.aliensKilled, c.shotsFired, c.enemyShotsFired, c.shipHits, c.shipHealth,
-                    c.score, JsonObject(c.skillEvents), JsonObject(c.achievementIncrements),
-                    JsonList(c.achievementUnlocks), c.gameOver ? "true" : "false", c.gameOverCause,
-                    engine::Log::ErrorCount())
+                    *options_.seed, engine::Time::frameCount(), engine::Time::timeAsDouble(),
+                    c.wavesSpawned, c.aliensKilled, c.shotsFired, c.enemyShotsFired, c.shipHits,
+                    c.shipHealth, c.score, JsonObject(c.skillEvents),
+                    JsonObject(c.achievementIncrements), JsonList(c.achievementUnlocks),
+                    c.gameOver ? "true" : "false", c.gameOverCause, engine::Log::ErrorCount())
             .c_str());
 }
 

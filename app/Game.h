@@ -1,27 +1,46 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/local/LocalGameServices.h"
 #include "engine/platform/local/SavedData.h"
+#include "engine/platform/replay/ReplayReader.h"
+#include "engine/platform/replay/ReplayWriter.h"
 #include "game/Diagnostics/RunCounts.h"
+
+namespace engine {
+class InputRecorder;
+class ReplayPlayer;
+class SdlWindow;
+}  // namespace engine
 
 namespace app {
 
 // One run of the game: the engine with its systems and scenes, the main loop, and the summary.
+// Every game is recorded as it is played, so that the best ones keep their replays; a run can
+// also play a replay instead of a new game.
 class Game {
 public:
     explicit Game(const Options& options);
 
-    // Opens the window (unless headless) and plays until the player quits or the asked length
-    // is reached. Returns the process exit code.
+    // Opens the window (unless headless) and plays until the player quits, the asked length is
+    // reached or the replay ends. Returns the process exit code.
     int Run();
 
 private:
+    std::optional<int> OpenLog();
+    std::optional<int> LoadReplay();
+    std::optional<int> LoadReplayBytes(const std::string& bytes, const std::string& source);
+    bool StartRecording();
+    void ChooseSeed();
     bool AddSystems();
+    bool AddWindow();
+    void AddInputSource();
     void AddSavedDataSystems();
+    bool AddPositionTrace();
     void ApplyPreferences();
     void OpenServiceViews();
     int PrintServices() const;
@@ -35,6 +54,13 @@ private:
     engine::Engine engine_;
     std::shared_ptr<engine::SavedData> savedData_;
     engine::LocalGameServices* services_ = nullptr;
+    engine::SdlWindow* window_ = nullptr;
+    engine::InputRecorder* recorder_ = nullptr;
+    engine::ReplayPlayer* player_ = nullptr;
+    std::optional<engine::ReplayReader::Result> replay_;
+    // How a refusal names the replay: its file, or its place on the leaderboard.
+    std::string replaySource_;
+    std::shared_ptr<engine::ReplayWriter> recording_;
     int framesAfterQuit_ = 0;
     std::size_t screenshotsTaken_ = 0;
     std::shared_ptr<Diagnostics::RunCounts> counts_ = std::make_shared<Diagnostics::RunCounts>();

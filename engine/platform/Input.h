@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -9,10 +10,16 @@ namespace engine {
 
 // Keys the game asks about; the phone's back key arrives as Escape.
 enum class Key { Escape, P, Left, Right, A, D, Space, Enter, F11 };
+constexpr int kKeyCount = 9;
+
+// What the window told the engine during a frame, besides the input: a replay repeats these.
+enum class WindowEvent { FocusLost, FocusGained, Quit };
 
 struct Touch {
     int fingerId = 0;
     Vec2 position;  // screen pixels, x from the left edge, y from the top edge
+
+    bool operator==(const Touch&) const = default;
 };
 
 // What the player does in this frame. A platform source (the SDL event pump, or a test's script)
@@ -48,6 +55,7 @@ public:
         state().gamepadX = horizontal;
     }
     static void PressGamepadButton() { state().gamepadButtonPressed = true; }
+    static void NoteWindowEvent(WindowEvent event) { state().windowEvents.push_back(event); }
     // Something drawn over the game (a view of the game services) took this frame's input:
     // the game sees no touch, key or gamepad.
     static void TakeFrame() {
@@ -61,10 +69,11 @@ public:
     static void BeginFrame() {
         state().pressed.clear();
         state().gamepadButtonPressed = false;
+        state().windowEvents.clear();
     }
     static void Reset() { state() = State{}; }
 
-private:
+    // Everything the game can read in a frame, so that a replay can record and repeat it.
     struct State {
         std::vector<Touch> touches;
         int screenWidth = 1280;
@@ -74,7 +83,14 @@ private:
         float gamepadX = 0;
         bool gamepadConnected = false;
         bool gamepadButtonPressed = false;
+        std::vector<WindowEvent> windowEvents;
+
+        bool operator==(const State&) const = default;
     };
+    static const State& current() { return state(); }
+    static void Restore(State recorded) { state() = std::move(recorded); }
+
+private:
     static State& state() {
         static State s;
         return s;

@@ -15,6 +15,7 @@ LocalGameServices::LocalGameServices(std::shared_ptr<SavedData> data, ServiceCat
       player_(data_),
       scores_(data_),
       achievements_(data_),
+      replays_(data_),
       overlay_(
           [this](ResultCallback callback, bool result) { Answer(std::move(callback), result); }) {}
 
@@ -48,7 +49,17 @@ void LocalGameServices::ReportScore(std::int64_t score, const std::string& leade
                                     ResultCallback onResult) {
     bool served = player_.signedIn() && catalog_.FindLeaderboard(leaderboardId) != nullptr &&
                   scores_.Add(leaderboardId, score, Now(), details_);
+    if (served && replay_) {
+        replays_.KeepForLatest(leaderboardId, replay_(), kTopScores);
+    }
     Answer(std::move(onResult), served);
+}
+
+std::optional<std::string> LocalGameServices::ReplayAt(int rank) const {
+    if (catalog_.leaderboards.empty()) {
+        return std::nullopt;
+    }
+    return replays_.AtRank(catalog_.leaderboards.front().id, rank);
 }
 
 void LocalGameServices::ShowLeaderboardsView(ResultCallback onClosed) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -27,7 +28,8 @@ double RefreshSeconds(SDL_Window* window) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const SdlWindowOptions& options) : input_(std::make_unique<SdlInput>()) {
+SdlWindow::SdlWindow(const SdlWindowOptions& options)
+    : input_(std::make_unique<SdlInput>()), playerInput_(options.playerInput) {
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         throw std::runtime_error(std::string("SDL video failed: ") + SDL_GetError());
     }
@@ -35,8 +37,15 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : input_(std::make_unique<
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    openedWidth_ = options.width;
+    openedHeight_ = options.height;
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) == 0 && display.w > 0 && display.h > 0) {
+        openedWidth_ = std::min(openedWidth_, display.w);
+        openedHeight_ = std::min(openedHeight_, display.h);
+    }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+                               SDL_WINDOWPOS_CENTERED, openedWidth_, openedHeight_, flags);
     if (window_ == nullptr) {
         std::string error = SDL_GetError();
         SDL_QuitSubSystem(kSubsystems);
@@ -83,10 +92,14 @@ void SdlWindow::BeginFrame() {
             ToggleFullscreen();
         }
         HandleWindowEvent(event);
-        input_->Handle(event);
+        if (playerInput_) {
+            input_->Handle(event);
+        }
     }
-    UpdateSize();
-    input_->Publish();
+    if (playerInput_) {
+        UpdateSize();
+        input_->Publish();
+    }
 }
 
 void SdlWindow::Pace() {
@@ -113,7 +126,7 @@ bool SdlWindow::IsFullscreenToggle(const SDL_Event& event) const {
 
 void SdlWindow::HandleWindowEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
-        Engine::Get().Quit();
+        Quit();
         return;
     }
     if (event.type != SDL_WINDOWEVENT) {
@@ -121,14 +134,20 @@ void SdlWindow::HandleWindowEvent(const SDL_Event& event) {
     }
     switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-            Engine::Get().Quit();
+            Quit();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            Engine::Get().SetFocus(true);
+            if (playerInput_) {
+                Input::NoteWindowEvent(WindowEvent::FocusGained);
+                Engine::Get().SetFocus(true);
+            }
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            input_->ReleaseAll();
-            Engine::Get().SetFocus(false);
+            if (playerInput_) {
+                input_->ReleaseAll();
+                Input::NoteWindowEvent(WindowEvent::FocusLost);
+                Engine::Get().SetFocus(false);
+            }
             break;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             minFrameSeconds_ = RefreshSeconds(window_);
@@ -136,6 +155,13 @@ void SdlWindow::HandleWindowEvent(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void SdlWindow::Quit() {
+    if (playerInput_) {
+        Input::NoteWindowEvent(WindowEvent::Quit);
+    }
+    Engine::Get().Quit();
 }
 
 void SdlWindow::UpdateSize() {

@@ -18,6 +18,9 @@ struct SdlWindowOptions {
     int height = 720;
     bool fullscreen = false;
     std::string title = "Last Line";
+    // False for a window that only shows a game played from elsewhere (a replay): the player's
+    // input, focus and resizing reach no one; closing the window still quits.
+    bool playerInput = true;
 };
 
 // The game's window and the single SDL event pump. Each frame it paces, reads every pending
@@ -37,6 +40,9 @@ public:
     bool fullscreen() const;
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
+    // The size the window opened at: the one asked for, clamped to the display.
+    int openedWidth() const { return openedWidth_; }
+    int openedHeight() const { return openedHeight_; }
     // The drawable size in pixels.
     int pixelWidth() const;
     int pixelHeight() const;
@@ -44,6 +50,7 @@ public:
 private:
     void Pace();
     void HandleWindowEvent(const SDL_Event& event);
+    void Quit();
     bool IsFullscreenToggle(const SDL_Event& event) const;
     void UpdateSize();
 
@@ -51,6 +58,9 @@ private:
     std::unique_ptr<SdlInput> input_;
     std::uint64_t lastFrame_ = 0;
     double minFrameSeconds_ = 1.0 / 60.0;
+    bool playerInput_ = true;
+    int openedWidth_ = 0;
+    int openedHeight_ = 0;
 };
 
 }  // namespace engine

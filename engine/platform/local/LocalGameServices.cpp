@@ -96,8 +96,9 @@ void LocalGameServices::BeginFrame() {
     // Answers asked for while these run wait for the next frame.
     auto due = std::move(answers_);
     answers_.clear();
-    for (auto& [callback, result] : due) {
-        Guarded(nullptr, "A game-services answer", [&] { callback(result); });
+    // A lambda may not capture structured bindings before clang 16, which the fuzz build uses.
+    for (auto& answer : due) {
+        Guarded(nullptr, "A game-services answer", [&] { answer.first(answer.second); });
     }
     overlay_.Update();
 }

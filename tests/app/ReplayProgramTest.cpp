@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/Program.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/platform/replay/ReplayReader.h"
+#include "support/CaseName.h"
+
+namespace {
+
+using testing_support::JsonNumber;
+using testing_support::RunProgram;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// The last line of standard output: the summary.
+std::string Summary(const testing_support::ProgramRun& run) {
+    std::string out = run.out;
+    while (!out.empty() && out.back() == '\n') {
+        out.pop_back();
+    }
+    return out.substr(out.rfind('\n') + 1);
+}
+
+class ReplayProgramTest : public testing::Test {
+protected:
+    std::string File(const std::string& name) const { return folder.File(name); }
+
+    platform_test::TempFolder folder;
+};
+
+struct SeedCase {
+    const char* name;
+    int seed;
+};
+
+class DeterminismTest : public ReplayProgramTest, public testing::WithParamInterface<SeedCase> {};
+
+// Two minutes of autopilot play, recorded; the replay puts every object where it stood in every
+// frame, and so does a second game of the same seed.
+TEST_P(DeterminismTest, AReplayAndASecondGameOfTheSeedMatchTheGameFrameForFrame) {
+    std::string game =
+        " --headless --autopilot --seconds 120 --summary --seed " + std::to_string(GetParam().seed);
+    auto recorded = RunProgram(game + " --record " + File("game.llr") + " --trace-positions " +
+                               File("recorded.txt"));
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    auto replayed = RunProgram("--headless --summary --replay " + File("game.llr") +
+                               " --trace-positions " + File("replayed.txt"));
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    auto again = RunProgram(game + " --trace-positions " + File("again.txt"));
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+
+    std::string trace = ReadAll(File("recorded.txt"));
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 7200);
+    EXPECT_TRUE(ReadAll(File("replayed.txt")) == trace) << "the replay parted from the game";
+    EXPECT_TRUE(ReadAll(File("again.txt")) == trace) << "the same seed played another game";
+    EXPECT_EQ(Summary(replayed), Summary(recorded));
+    EXPECT_EQ(Summary(again), Summary(recorded));
+    EXPECT_GT(JsonNumber(recorded.out, "aliensKilled").value_or(0), 0);
+    EXPECT_LT(std::filesystem::file_size(File("game.llr")), 20'000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DeterminismTest,
+                         testing::Values(SeedCase{"Seed1", 1}, SeedCase{"Seed7", 7},
+                                         SeedCase{"Seed42", 42}, SeedCase{"Seed1001", 1001},
+                                         SeedCase{"Seed65535", 65535}),
+                         testing_support::CaseName{});
+
+TEST_F(ReplayProgramTest, AGameWithoutASeedIsGivenOneThatTheReplayPlaysAgain) {
+    auto recorded =
+        RunProgram("--headless --autopilot --seconds 30 --summary --record " + File("game.llr"));
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    auto replayed = RunProgram("--headless --summary --replay " + File("game.llr"));
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_TRUE(JsonNumber(recorded.out, "seed").has_value()) << recorded.out;
+    EXPECT_EQ(Summary(replayed), Summary(recorded));
+}
+
+TEST_F(ReplayProgramTest, AReplayStopsEarlierWhenAskedTo) {
+    ASSERT_EQ(
+        RunProgram("--headless --seed 3 --autopilot --seconds 20 --record " + File("game.llr"))
+            .exitCode,
+        0);
+    auto replayed = RunProgram("--headless --summary --frames 100 --replay " + File("game.llr"));
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(JsonNumber(replayed.out, "frames"), 100);
+}
+
+// A player's game in a window under the virtual display: uneven frame times, the mouse
+// steering by touch and keys pressed. Replayed without a window it ends the same.
+TEST_F(ReplayProgramTest, AGamePlayedInAWindowReplaysHeadlessToTheSameEnd) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no display; ./test runs the suite under xvfb-run";
+    }
+    // The player, through xdotool: a drag to the left, a tap on the right, keys.
+    std::thread player([] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        std::system(
+            "xdotool search --sync --name 'Last Line' windowfocus --sync "
+            "mousemove --window %1 300 600 mousedown 1 sleep 0.5 mousemove --window %1 200 600 "
+            "sleep 0.5 mouseup 1 sleep 0.3 mousemove --window %1 1100 600 click 1 "
+            "key --delay 200 Left Right space Left >/dev/null 2>&1");
+    });
+    auto played = RunProgram("--seed 9 --seconds 8 --summary --window 1280x720 --record " +
+                             File("window.llr"));
+    player.join();
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    auto replayed = RunProgram("--headless --summary --replay " + File("window.llr"));
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(Summary(replayed), Summary(played));
+    EXPECT_NEAR(JsonNumber(played.out, "gameSeconds").value_or(0), 8, 0.5);
+    // The game had a player and uneven frames.
+    auto replay = engine::ReplayReader::Read(ReadAll(File("window.llr")));
+    ASSERT_TRUE(replay.ok()) << replay.error;
+    bool touched = false;
+    bool pressed = false;
+    float shortest = 1;
+    float longest = 0;
+    for (const auto& frame : replay.frames) {
+        touched = touched || !frame.input.touches.empty();
+        pressed = pressed || !frame.input.pressed.empty();
+        shortest = std::min(shortest, frame.delta);
+        longest = std::max(longest, frame.delta);
+    }
+    EXPECT_TRUE(touched);
+    EXPECT_TRUE(pressed);
+    EXPECT_LT(shortest, longest);
+}
+
+}  // namespace

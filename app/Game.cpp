@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -53,14 +55,8 @@ int Game::Run() {
         return *refused;
     }
     ChooseSeed();
-    if (!options_.dataDir.empty()) {
-        // A folder that cannot be made is reported by the saved data, which then lives in
-        // memory: the game goes on.
-        std::error_code ignored;
-        std::filesystem::create_directories(options_.dataDir, ignored);
-    }
-    savedData_ =
-        engine::SavedData::Open(replay_ ? engine::SavedData::kInMemory : SavedDataPath(options_));
+    savedData_ = engine::SavedData::Open(
+        replay_ || !DataFolderUsable() ? engine::SavedData::kInMemory : SavedDataPath(options_));
     if (options_.printScores || options_.printAchievements) {
         return PrintServices();
     }
@@ -86,6 +82,28 @@ int Game::Run() {
         PrintSummary();
     }
     return 0;
+}
+
+// A --data-dir that cannot be made or written is said once, and the game goes on with its
+// data in memory.
+bool Game::DataFolderUsable() const {
+    if (options_.dataDir.empty()) {
+        return true;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(options_.dataDir, error);
+    if (!error && !std::filesystem::is_directory(options_.dataDir, error)) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (!error && ::access(options_.dataDir.c_str(), W_OK | X_OK) != 0) {
+        error = std::error_code(errno, std::generic_category());
+    }
+    if (error) {
+        engine::Log::Warning(fmt::format(
+            "--data-dir {} cannot hold the saved data ({}): this run keeps its data in memory",
+            options_.dataDir, error.message()));
+    }
+    return !error;
 }
 
 std::optional<int> Game::OpenLog() {

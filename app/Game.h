@@ -32,6 +32,7 @@ public:
 
 private:
     std::optional<int> OpenLog();
+    bool DataFolderUsable() const;
     std::optional<int> LoadReplay();
     std::optional<int> LoadReplayBytes(const std::string& bytes, const std::string& source);
     bool StartRecording();

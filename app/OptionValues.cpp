@@ -17,15 +17,6 @@ bool AllDigits(const std::string& text) {
                                         [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-// What was typed, quoted, with anything unprintable shown as '?', cut short when long.
-std::string Quoted(const std::string& text) {
-    constexpr std::size_t kShown = 40;
-    std::string shown = text.substr(0, kShown);
-    std::replace_if(
-        shown.begin(), shown.end(), [](unsigned char c) { return std::isprint(c) == 0; }, '?');
-    return "'" + shown + (text.size() > kShown ? "...'" : "'");
-}
-
 template <class Number>
 std::optional<Number> WholeNumber(const std::string& text) {
     Number value{};
@@ -40,6 +31,14 @@ std::optional<Number> WholeNumber(const std::string& text) {
 }
 
 }  // namespace
+
+std::string Quoted(const std::string& text) {
+    constexpr std::size_t kShown = 40;
+    std::string shown = text.substr(0, kShown);
+    std::replace_if(
+        shown.begin(), shown.end(), [](unsigned char c) { return std::isprint(c) == 0; }, '?');
+    return "'" + shown + (text.size() > kShown ? "...'" : "'");
+}
 
 std::optional<std::uint64_t> Seed(const std::string& text, std::string& error) {
     auto seed = WholeNumber<std::uint64_t>(text);

@@ -16,6 +16,10 @@ inline constexpr double kMinSeconds = 0.01;
 inline constexpr double kMaxSeconds = 1'000'000;
 inline constexpr long kMaxFrames = 100'000'000;
 
+// What was typed, quoted, anything unprintable shown as '?', cut short when long: fit for one
+// line of a message.
+std::string Quoted(const std::string& text);
+
 // A whole number from 0 to 18446744073709551615, digits only.
 std::optional<std::uint64_t> Seed(const std::string& text, std::string& error);
 // A finite number of seconds from kMinSeconds to kMaxSeconds.

@@ -40,6 +40,7 @@ std::string SceneListing(const std::map<int, std::string>& scenes) {
 // The texts of the options whose values are checked after parsing.
 struct Typed {
     std::string seed;
+    std::string scene;
     std::string frames;
     std::string seconds;
     std::string window;
@@ -52,9 +53,27 @@ int Refuse(const std::string& line) {
     return 2;
 }
 
-std::optional<int> CheckTyped(const Typed& typed, CLI::App& cli, Options& options) {
+std::optional<int> CheckScene(const std::string& typed, const std::map<int, std::string>& scenes,
+                              Options& options) {
+    for (const auto& [index, name] : scenes) {
+        if (typed == std::to_string(index)) {
+            options.scene = index;
+            return std::nullopt;
+        }
+    }
+    return Refuse(fmt::format("--scene takes one of the scenes {}, not {}", SceneListing(scenes),
+                              option_values::Quoted(typed)));
+}
+
+std::optional<int> CheckTyped(const Typed& typed, CLI::App& cli, Options& options,
+                              const std::map<int, std::string>& scenes) {
     namespace values = option_values;
     std::string error;
+    if (cli.count("--scene") != 0) {
+        if (auto refused = CheckScene(typed.scene, scenes, options)) {
+            return refused;
+        }
+    }
     if (cli.count("--seed") != 0 && !(options.seed = values::Seed(typed.seed, error))) {
         return Refuse(error);
     }
@@ -93,13 +112,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options,
     cli.add_flag("--headless", options.headless, "Run without window and sound");
     cli.add_option("--seed", typed.seed,
                    "Make every random draw repeatable (a whole number, 0 or more)");
-    std::vector<int> sceneIndices;
-    for (const auto& [index, name] : scenes) {
-        sceneIndices.push_back(index);
-    }
-    cli.add_option("--scene", options.scene,
-                   fmt::format("Start in this scene ({})", SceneListing(scenes)))
-        ->check(CLI::IsMember(sceneIndices));
+    cli.add_option("--scene", typed.scene,
+                   fmt::format("Start in this scene ({})", SceneListing(scenes)));
     cli.add_option("--frames", typed.frames, "Quit after this many frames");
     cli.add_option("--seconds", typed.seconds,
                    fmt::format("Quit after this many seconds ({} to {:.0f})",
@@ -139,7 +153,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options,
     } catch (const CLI::ParseError& e) {
         return Refuse(e.what());
     }
-    return CheckTyped(typed, cli, options);
+    return CheckTyped(typed, cli, options, scenes);
 }
 
 }  // namespace app

@@ -1,5 +1,9 @@
 #include "app/Game.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include <unistd.h>
@@ -10,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -64,7 +69,8 @@ int Game::Run() {
     if (!AddSystems()) {
         return 2;
     }
-    content::RegisterScenes(engine_, {options_.autopilot, counts_, options_.untilGameOver});
+    content::RegisterScenes(
+        engine_, {options_.autopilot, counts_, options_.untilGameOver, options_.autopilotIdle});
     if (!engine_.HasScene(options_.scene)) {
         std::fprintf(stderr, "%s: there is no scene %d\n",
                      replay_ ? replaySource_.c_str() : "--scene", options_.scene);
@@ -168,8 +174,10 @@ std::optional<int> Game::LoadReplayBytes(const std::string& bytes, const std::st
     options_.seed = header.seed;
     options_.scene = header.startScene;
     const auto& on = header.switches;
-    options_.autopilot = std::find(on.begin(), on.end(), "autopilot") != on.end();
-    options_.untilGameOver = std::find(on.begin(), on.end(), "until-game-over") != on.end();
+    auto has = [&](const char* name) { return std::find(on.begin(), on.end(), name) != on.end(); };
+    options_.autopilot = has("autopilot");
+    options_.autopilotIdle = has("autopilot-idle");
+    options_.untilGameOver = has("until-game-over");
     options_.preferences.assign(header.preferences.begin(), header.preferences.end());
     replay_ = std::move(result);
     replaySource_ = source;
@@ -293,6 +301,9 @@ bool Game::StartRecording() {
     if (options_.autopilot) {
         header.switches.push_back("autopilot");
     }
+    if (options_.autopilotIdle) {
+        header.switches.push_back("autopilot-idle");
+    }
     if (options_.untilGameOver) {
         header.switches.push_back("until-game-over");
     }
@@ -385,43 +396,45 @@ bool Game::LengthReached() const {
     return options_.seconds && engine::Time::realTimeAsDouble() >= *options_.seconds;
 }
 
-namespace {
-
-// {"key":value,...} of a map, keys quoted and escaped.
-template <class Map>
-std::string JsonObject(const Map& map) {
-    std::string json = "{";
-    for (const auto& [key, value] : map) {
-        json += fmt::format("{}{:?}:{}", json.size() > 1 ? "," : "", key, value);
-    }
-    return json + "}";
-}
-
-std::string JsonList(const std::vector<std::string>& items) {
-    std::string json = "[";
-    for (const std::string& item : items) {
-        json += fmt::format("{}{:?}", json.size() > 1 ? "," : "", item);
-    }
-    return json + "]";
-}
-
-}  // namespace
-
 void Game::PrintSummary() const {
     const Diagnostics::RunCounts& c = *counts_;
-    std::printf(
-        "%s\n",
-        fmt::format(R"({{"seed":{},"frames":{},"gameSeconds":{:.3f},"wavesSpawned":{},)"
-                    R"("aliensKilled":{},"shotsFired":{},"enemyShotsFired":{},"shipHits":{},)"
-                    R"("shipHealth":{},"score":{},"skillEvents":{},)"
-                    R"("achievementIncrements":{},"achievementUnlocks":{},)"
-                    R"("gameOver":{},"gameOverCause":"{}","errors":{}}})",
-                    *options_.seed, engine::Time::frameCount(), engine::Time::timeAsDouble(),
-                    c.wavesSpawned, c.aliensKilled, c.shotsFired, c.enemyShotsFired, c.shipHits,
-                    c.shipHealth, c.score, JsonObject(c.skillEvents),
-                    JsonObject(c.achievementIncrements), JsonList(c.achievementUnlocks),
-                    c.gameOver ? "true" : "false", c.gameOverCause, engine::Log::ErrorCount())
-            .c_str());
+    auto total = [](const std::map<std::string, int>& counts) {
+        int sum = 0;
+        for (const auto& [kind, count] : counts) {
+            sum += count;
+        }
+        return sum;
+    };
+    // Times to the millisecond: finer digits are float noise.
+    auto milliseconds = [](double seconds) { return std::round(seconds * 1000) / 1000; };
+    nlohmann::ordered_json summary = {
+        {"seed", *options_.seed},
+        {"frames", engine::Time::frameCount()},
+        {"gameSeconds", milliseconds(engine::Time::timeAsDouble())},
+        {"wavesSpawned", c.wavesSpawned},
+        {"aliensKilled", c.aliensKilled},
+        {"shotsFired", c.shotsFired},
+        {"enemyShotsFired", c.enemyShotsFired},
+        {"shipHits", c.shipHits},
+        {"shipHealth", c.shipHealth},
+        {"score", c.score},
+        {"skillEvents", c.skillEvents},
+        {"achievementIncrements", c.achievementIncrements},
+        {"achievementUnlocks", c.achievementUnlocks},
+        {"powerupsDropped", total(c.powerupsDropped)},
+        {"powerupsCollected", total(c.powerupsCollected)},
+        {"powerupsDroppedByKind", c.powerupsDropped},
+        {"powerupsCollectedByKind", c.powerupsCollected},
+        {"bonusAliensSpawned", c.bonusAliensSpawned},
+        {"bonusAliensKilled", c.bonusAliensKilled},
+        {"meteorsFallen", c.meteorsFallen},
+        {"meteorsShotDown", c.meteorsShotDown},
+        {"shipReloadSeconds", milliseconds(c.shipReloadSeconds)},
+        {"gameOver", c.gameOver},
+        {"gameOverCause", c.gameOverCause},
+        {"errors", engine::Log::ErrorCount()},
+    };
+    std::printf("%s\n", summary.dump().c_str());
 }
 
 }  // namespace app

@@ -127,6 +127,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options,
     cli.add_flag("--summary", options.summary, "Print a JSON line of what happened at quit");
     cli.add_flag("--until-game-over", options.untilGameOver, "Quit when the game is over");
     cli.add_flag("--autopilot", options.autopilot, "Let the computer fly the ship");
+    cli.add_flag("--autopilot-idle", options.autopilotIdle,
+                 "Let the computer hold the ship still, to draw meteors");
     cli.add_option("--screenshot-at", options.screenshotAt,
                    "Take a screenshot at these seconds of the run");
     cli.add_option("--screenshot-prefix", options.screenshotPrefix,
@@ -153,6 +155,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options,
     } catch (const CLI::ParseError& e) {
         return Refuse(e.what());
     }
+    options.autopilot = options.autopilot || options.autopilotIdle;
     return CheckTyped(typed, cli, options, scenes);
 }
 

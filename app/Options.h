@@ -24,6 +24,8 @@ struct Options {
     bool summary = false;
     bool untilGameOver = false;
     bool autopilot = false;
+    // The autopilot flies but stands still, so that meteors fall on the ship.
+    bool autopilotIdle = false;
     // Screenshots of the window at these seconds of the run, written as
     // <screenshotPrefix><seconds>s.png.
     std::vector<double> screenshotAt;

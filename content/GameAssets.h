@@ -75,6 +75,31 @@ public:
     Class alienClass = Make<Core::CollisionType>("Alien");
     Class playerProjectileClass = Make<Core::CollisionType>("PlayerProjectile");
     Class enemyProjectileClass = Make<Core::CollisionType>("EnemyProjectile");
+
+    // Power-ups: their hit channel names the collected power-up as sender.
+    Channel upgradeCreated = Make<Event::GameEvent>("UpgradeCreated");
+    Channel upgradeDestroyed = Make<Event::GameEvent>("UpgradeDestroyed");
+    HitChannel upgradeHit = Make<Event::CollisionEvent>("UpgradeHit");
+    Class upgradeClass = Make<Core::CollisionType>("Upgrade");
+
+    // The bonus alien, of the aliens' collision class; its death channel names the dying bonus
+    // alien as sender, as the aliens' does.
+    Channel bonusAlienCreated = Make<Event::GameEvent>("BonusAlienCreated");
+    Channel bonusAlienDestroyed = Make<Event::GameEvent>("BonusAlienDestroyed");
+    HitChannel bonusAlienHit = Make<Event::CollisionEvent>("BonusAlienHit");
+    Channel bonusAlienDied = Make<Event::GameEvent>("BonusAlienDied");
+
+    // Meteors, which fall on a ship that stands still.
+    Channel meteorCreated = Make<Event::GameEvent>("MeteorCreated");
+    Channel meteorDestroyed = Make<Event::GameEvent>("MeteorDestroyed");
+    HitChannel meteorHit = Make<Event::CollisionEvent>("MeteorHit");
+    Class meteorClass = Make<Core::CollisionType>("Meteor");
+
+    // The drifting decals behind the play: each goes back to its pool when it leaves the play
+    // area. Every pool has an exit channel of its own, made with its scene, so that a decal
+    // returns to the pool it came from.
+    Class decalClass = Make<Core::CollisionType>("Decal");
+    Class playAreaClass = Make<Core::CollisionType>("PlayArea");
 };
 
 }  // namespace content

@@ -2,10 +2,13 @@
 
 #include "content/Bindings.h"
 #include "content/GameAssets.h"
+#include "content/HazardBuilder.h"
 #include "content/Listen.h"
+#include "content/Marker.h"
 #include "content/ScoreFactsBuilder.h"
 #include "content/ShipBuilder.h"
 #include "content/SkillshotBuilder.h"
+#include "content/StarFieldBuilder.h"
 #include "content/StatusDisplayBuilder.h"
 #include "content/Templates.h"
 #include "content/Tuning.h"
@@ -15,6 +18,8 @@
 #include "game/Core/AlienController.h"
 #include "game/Core/AutopilotController.h"
 #include "game/Core/ClassicSpawner.h"
+#include "game/Core/CollisionComponent.h"
+#include "game/Core/DisableComponent.h"
 #include "game/Core/GameOverController.h"
 #include "game/Diagnostics/RunSummary.h"
 #include "game/Event/SkillshotEventListener.h"
@@ -32,12 +37,6 @@ namespace content {
 namespace {
 
 using engine::SceneObject;
-
-SceneObject& Marker(engine::Scene& scene, const char* name, engine::Vec3 position) {
-    SceneObject& marker = scene.CreateObject(name);
-    marker.setPosition(position);
-    return marker;
-}
 
 SceneObject& BuildFormation(engine::Scene& scene) {
     const GameAssets& assets = GameAssets::Get();
@@ -102,6 +101,7 @@ void BuildPlayArea(engine::Scene& scene) {
     auto& box = area.AddComponent<engine::BoxCollider>();
     box.setSize(tuning::kPlayAreaSize);
     box.setIsSensor(true);
+    area.AddComponent<Core::CollisionComponent>().CollisionType = GameAssets::Get().playAreaClass;
 }
 
 void BuildGameOver(engine::Scene& scene) {
@@ -121,7 +121,8 @@ void BuildGameOver(engine::Scene& scene) {
 }
 
 // Our own bookkeeping for --summary and --until-game-over, heard like any other listener.
-void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options, Core::IntValue& score) {
+void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options, Core::IntValue& score,
+                     SceneObject& ship) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& host = scene.CreateObject("RunSummary");
     auto& summary = host.AddComponent<Diagnostics::RunSummary>();
@@ -129,6 +130,7 @@ void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options, Core
     summary.QuitOnGameOver = options.quitOnGameOver;
     summary.ScoreHolder = &score;
     summary.Counts->shipHealth = tuning::kShipLives;
+    summary.ShipReload = ship.GetComponentInChildren<Core::DisableComponent>();
     using S = Diagnostics::RunSummary;
     Listen(host, assets.spawnStarted).Response.Add(&summary, &S::OnSpawnStarted);
     Listen(host, assets.alienDied).Response.Add(&summary, &S::OnAlienDied);
@@ -142,13 +144,18 @@ void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options, Core
     Listen<Event::SkillshotEventListener>(host, assets.skillEventDone)
         .Response.Add(&summary, &S::OnSkillEventDone);
     Listen(host, assets.scoreChanged).Response.Add(&summary, &S::OnScoreChanged);
+    CountHazards(host, summary);
 }
 
-std::shared_ptr<Core::MovementController> ShipController(engine::Scene& scene, bool autopilot) {
-    if (!autopilot) {
+std::shared_ptr<Core::MovementController> ShipController(engine::Scene& scene,
+                                                         const PlaySceneOptions& options) {
+    if (!options.autopilot) {
         return GameAssets::Get().shipSteering;
     }
-    return scene.Use(std::make_shared<Core::AutopilotController>("Autopilot"));
+    auto autopilot = scene.Use(std::make_shared<Core::AutopilotController>("Autopilot"));
+    autopilot->Idle = options.autopilotIdle;
+    autopilot->ShotSpeed = tuning::kProjectileSpeed;
+    return autopilot;
 }
 
 }  // namespace
@@ -156,9 +163,12 @@ std::shared_ptr<Core::MovementController> ShipController(engine::Scene& scene, b
 void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     GameAssets::Get().UseIn(scene);
     BuildPlayArea(scene);
+    BuildStarField(scene);
     SceneObject& formation = BuildFormation(scene);
     BuildWaves(scene, formation);
-    auto controller = ShipController(scene, options.autopilot);
+    BuildPowerups(scene);
+    BuildHazards(scene);
+    auto controller = ShipController(scene, options);
     SceneObject& ship = BuildShip(scene, controller);
     if (auto* autopilot = dynamic_cast<Core::AutopilotController*>(controller.get())) {
         autopilot->Ship = &ship;
@@ -168,7 +178,7 @@ void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     BuildStatusDisplay(scene, score);
     BuildScoreFacts(scene);
     if (options.counts) {
-        BuildRunSummary(scene, options, score);
+        BuildRunSummary(scene, options, score, ship);
     }
 }
 

@@ -66,7 +66,8 @@ SceneObject& BuildShip(engine::Scene& scene, std::shared_ptr<Core::MovementContr
     health.MaxHealth = tuning::kShipLives;
     health.HealthChangedEvent = assets.shipHealthChanged;
     health.ObjectDiedEvent = assets.shipDied;
-    RouteHits(ship, assets.shipClass, {assets.enemyProjectileClass}, assets.shipHit)
+    RouteHits(ship, assets.shipClass, {assets.enemyProjectileClass, assets.meteorClass},
+              assets.shipHit)
         .Response.Add(&health, bind::DecreaseHealth);
     BuildWeapon(scene, ship);
     return ship;

@@ -54,7 +54,8 @@ std::shared_ptr<engine::Template> MakePlayerProjectile() {
         BuildShot(
             o, {"player_projectile", tuning::kPlayerProjectileSize, tuning::kPlayerProjectileColor},
             tuning::kProjectileSpeed, assets.playerProjectileClass,
-            {assets.alienClass, assets.enemyProjectileClass}, assets.projectileHit);
+            {assets.alienClass, assets.enemyProjectileClass, assets.meteorClass},
+            assets.projectileHit);
     });
 }
 

@@ -1,6 +1,8 @@
 #include "content/Templates.h"
 
 #include "content/AlienTemplates.h"
+#include "content/HazardTemplates.h"
+#include "content/PowerupTemplates.h"
 #include "content/ShotTemplates.h"
 
 namespace content {
@@ -12,6 +14,9 @@ const Templates& Templates::Get() {
         t.enemyProjectile = MakeEnemyProjectile();
         t.explosion = MakeExplosion();
         t.aliens = MakeAlienTemplates(t.enemyProjectile, t.explosion);
+        t.upgrades = MakeUpgradeTemplates();
+        t.bonusAlien = MakeBonusAlien(t.explosion);
+        t.meteors = MakeMeteorTemplates(t.explosion);
         return t;
     }();
     return templates;

@@ -15,6 +15,9 @@ struct Templates {
     std::shared_ptr<engine::Template> playerProjectile;
     std::shared_ptr<engine::Template> enemyProjectile;
     std::shared_ptr<engine::Template> explosion;
+    std::vector<std::shared_ptr<engine::Template>> upgrades;
+    std::shared_ptr<engine::Template> bonusAlien;
+    std::vector<std::shared_ptr<engine::Template>> meteors;
 };
 
 }  // namespace content

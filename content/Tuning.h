@@ -115,4 +115,42 @@ inline constexpr int kDancePoints = 40;
 inline constexpr int kNearMissPoints = 15;
 inline constexpr float kCloseCallY = kInvasionLineY + 3;
 
+// Power-ups: an attempt every 20 s that drops one three times in four, so one comes about every
+// 20 to 40 s; rapid fire is drawn twice as often as an extra life. From the ship's reload of
+// 0.45 s, four rapid-fire catches take it to 0.13 s; later ones do nothing.
+inline constexpr float kUpgradeAttemptsPerSecond = 0.05f;
+inline constexpr float kUpgradeSpawnProb = 0.75f;
+inline constexpr float kExtraLifeWeight = 1.0f;
+inline constexpr float kRapidFireWeight = 2.0f;
+inline constexpr float kRapidFireStep = 0.08f;
+inline constexpr float kMinReloadSeconds = 0.15f;
+inline constexpr float kUpgradeDropY = 8.6f;
+inline constexpr float kUpgradeDropHalfWidth = 11.0f;
+inline constexpr float kUpgradeFallSpeed = 2.5f;
+
+// The bonus alien crosses above the formation's top row in 10 s; an attempt every 4 s sends one
+// in about 7 attempts, so one comes about every half minute.
+inline constexpr float kBonusAlienY = 7.4f;
+inline constexpr float kBonusAlienEntryX = 15.0f;
+inline constexpr float kBonusAlienSpeed = 3.0f;
+inline constexpr float kBonusAttemptsPerSecond = 0.25f;
+inline constexpr float kBonusSpawnProb = 0.15f;
+
+// Meteors fall on a ship that stands still for more than 3 s and reach it in about 3 s.
+inline constexpr float kMaxStationarySeconds = 3.0f;
+inline constexpr float kMeteorSpeed = 5.5f;
+
+// The star field behind the play: stars drift down from just above the view and go back to
+// their spawner's pool when they leave the play area.
+inline constexpr float kStarSpawnY = 9.0f;
+inline constexpr float kFarStarSpeed = 0.7f;
+inline constexpr float kFarStarCooldown = 2.2f;
+inline constexpr float kFarStarProbability = 0.45f;
+inline constexpr float kNearStarSpeed = 1.6f;
+inline constexpr float kNearStarCooldown = 2.5f;
+inline constexpr float kNearStarProbability = 0.4f;
+// Each column of a layer drifts up to this fraction faster or slower than the layer, and
+// releases as much more or less often, so that the stars never line up in rows.
+inline constexpr float kStarSpread = 0.3f;
+
 }  // namespace content::tuning

@@ -14,6 +14,10 @@ struct ScoreDetails {
     std::optional<std::uint64_t> seed;
     std::optional<int> wavesReached;
     std::optional<double> gameSeconds;
+    // Which game the score belongs to. A game may report several times (its game over can be
+    // announced again and again); the local leaderboard keeps one entry per game, with its
+    // best score. Reports without one are each an entry of their own.
+    std::optional<std::string> gameId;
 };
 
 // The platform's game services: the player's sign-in, achievements and leaderboards, and the

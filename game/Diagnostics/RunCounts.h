@@ -25,6 +25,15 @@ struct RunCounts {
     // the achievements unlocked, in the order sent.
     std::map<std::string, std::int64_t> achievementIncrements;
     std::vector<std::string> achievementUnlocks;
+    // Power-ups by label ("1 Up", "Rapid Fire"): dropped into the field and caught by the ship.
+    std::map<std::string, int> powerupsDropped;
+    std::map<std::string, int> powerupsCollected;
+    int bonusAliensSpawned = 0;
+    int bonusAliensKilled = 0;
+    int meteorsFallen = 0;
+    int meteorsShotDown = 0;
+    // The reload of the ship's weapon when the run ended, lowered by rapid fire.
+    float shipReloadSeconds = 0;
 };
 
 }  // namespace Diagnostics

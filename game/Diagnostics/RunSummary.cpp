@@ -5,9 +5,21 @@
 #include "game/Core/AlienShootingController.h"
 #include "game/Core/HealthComponent.h"
 #include "game/Core/Projectile.h"
+#include "game/Core/Upgrade.h"
 #include "game/Skillshot/SkillEvent.h"
 
 namespace Diagnostics {
+
+namespace {
+
+// The component of type T on a record's sender, if both are still there.
+template <class T>
+T* Sent(const Event::GameEventArgsPtr& args) {
+    engine::SceneObject* sender = args->sender.tryGet();
+    return sender != nullptr ? sender->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
 
 void RunSummary::OnSpawnStarted(const Event::GameEventArgsPtr&) {
     ++Counts->wavesSpawned;
@@ -22,8 +34,7 @@ void RunSummary::OnShipWeaponFired(const Event::GameEventArgsPtr&) {
 }
 
 void RunSummary::OnProjectileCreated(const Event::GameEventArgsPtr& args) {
-    engine::SceneObject* shot = args->sender.tryGet();
-    auto* projectile = shot != nullptr ? shot->GetComponent<Core::Projectile>() : nullptr;
+    auto* projectile = Sent<Core::Projectile>(args);
     engine::SceneObject* owner = projectile != nullptr ? projectile->Owner.tryGet() : nullptr;
     if (owner != nullptr && owner->GetComponent<Core::AlienShootingController>() != nullptr) {
         ++Counts->enemyShotsFired;
@@ -35,15 +46,51 @@ void RunSummary::OnShipHit(const Event::GameEventArgsPtr&) {
 }
 
 void RunSummary::OnShipHealthChanged(const Event::GameEventArgsPtr& args) {
-    if (auto* ship = args->sender.tryGet()) {
-        if (auto* health = ship->GetComponent<Core::HealthComponent>()) {
-            Counts->shipHealth = health->CurrentHealth();
-        }
+    if (auto* health = Sent<Core::HealthComponent>(args)) {
+        Counts->shipHealth = health->CurrentHealth();
     }
 }
 
 void RunSummary::OnShipDied(const Event::GameEventArgsPtr&) {
     shipDied = true;
+}
+
+void RunSummary::OnUpgradeCreated(const Event::GameEventArgsPtr& args) {
+    if (auto* upgrade = Sent<Core::Upgrade>(args)) {
+        ++Counts->powerupsDropped[upgrade->GetRepr()];
+    }
+}
+
+void RunSummary::OnUpgradeCollected(const Event::GameEventArgsPtr& args) {
+    if (auto* upgrade = Sent<Core::Upgrade>(args)) {
+        ++Counts->powerupsCollected[upgrade->GetRepr()];
+    }
+}
+
+void RunSummary::OnBonusAlienCreated(const Event::GameEventArgsPtr&) {
+    ++Counts->bonusAliensSpawned;
+}
+
+void RunSummary::OnBonusAlienDied(const Event::GameEventArgsPtr&) {
+    ++Counts->bonusAliensKilled;
+}
+
+void RunSummary::OnMeteorCreated(const Event::GameEventArgsPtr&) {
+    ++Counts->meteorsFallen;
+}
+
+void RunSummary::OnMeteorHit(const Event::CollisionGameEventArgsPtr& args) {
+    engine::SceneObject* other = args->OtherCollider.tryGet();
+    if (other != nullptr && other->GetComponent<Core::Projectile>() != nullptr &&
+        meteorsShotDown.insert(args->senderId).second) {
+        ++Counts->meteorsShotDown;
+    }
+}
+
+void RunSummary::OnQuit() {
+    if (auto* reload = ShipReload.tryGet()) {
+        Counts->shipReloadSeconds = reload->TimeToDisable;
+    }
 }
 
 void RunSummary::OnGameOver(const Event::GameEventArgsPtr&) {

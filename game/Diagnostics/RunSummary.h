@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_set>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/Core/DisableComponent.h"
 #include "game/Core/IntValue.h"
 #include "game/Diagnostics/RunCounts.h"
+#include "game/Event/CollisionGameEventArgs.h"
 #include "game/Event/GameEventArgs.h"
 #include "game/Event/SkillshotEventArgs.h"
 
@@ -18,6 +22,8 @@ public:
     std::shared_ptr<RunCounts> Counts;
     bool QuitOnGameOver = false;
     engine::Ref<Core::IntValue> ScoreHolder;
+    // The reload of the ship's weapon, read when the run ends.
+    engine::Ref<Core::DisableComponent> ShipReload;
 
     void OnSpawnStarted(const Event::GameEventArgsPtr& args);
     void OnAlienDied(const Event::GameEventArgsPtr& args);
@@ -31,9 +37,22 @@ public:
     void OnSkillEventDone(const Event::SkillshotEventArgsPtr& args);
     // Reads the score from its holder.
     void OnScoreChanged(const Event::GameEventArgsPtr& args);
+    // A power-up's start, and its hit channel: it only reacts to the ship, so a hit is a catch.
+    void OnUpgradeCreated(const Event::GameEventArgsPtr& args);
+    void OnUpgradeCollected(const Event::GameEventArgsPtr& args);
+    void OnBonusAlienCreated(const Event::GameEventArgsPtr& args);
+    void OnBonusAlienDied(const Event::GameEventArgsPtr& args);
+    void OnMeteorCreated(const Event::GameEventArgsPtr& args);
+    // A meteor's hits: the first one by a projectile shoots it down.
+    void OnMeteorHit(const Event::CollisionGameEventArgsPtr& args);
+
+protected:
+    void OnQuit() override;
 
 private:
     bool shipDied = false;
+    // Ids of the meteors counted as shot down: two shots may reach one in the same step.
+    std::unordered_set<std::uint64_t> meteorsShotDown;
 };
 
 }  // namespace Diagnostics

@@ -1,11 +1,12 @@
 #include "app/Program.h"
 
+#include <nlohmann/json.hpp>
+
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace testing_support {
@@ -37,20 +38,56 @@ ProgramRun RunProgram(const std::string& arguments, const std::string& environme
     return run;
 }
 
-std::optional<double> JsonNumber(const std::string& json, const std::string& name) {
-    std::smatch match;
-    if (std::regex_search(json, match, std::regex("\"" + name + "\":(-?[0-9.]+)"))) {
-        return std::stod(match[1]);
+std::string DataDirOption(const std::filesystem::path& folder) {
+    return " --data-dir " + folder.string();
+}
+
+namespace {
+
+// The value at `path` (keys joined by '/') of the last line of `out` that is a JSON object.
+std::optional<nlohmann::json> SummaryValue(const std::string& out, const std::string& path) {
+    std::istringstream lines(out);
+    std::optional<nlohmann::json> summary;
+    for (std::string line; std::getline(lines, line);) {
+        auto parsed = nlohmann::json::parse(line, nullptr, false);
+        if (parsed.is_object()) {
+            summary = std::move(parsed);
+        }
     }
-    return std::nullopt;
+    nlohmann::json::json_pointer pointer("/" + path);
+    if (!summary || !summary->contains(pointer)) {
+        return std::nullopt;
+    }
+    return summary->at(pointer);
+}
+
+}  // namespace
+
+std::optional<double> JsonNumber(const std::string& json, const std::string& name) {
+    auto value = SummaryValue(json, name);
+    if (!value || !value->is_number()) {
+        return std::nullopt;
+    }
+    return value->get<double>();
 }
 
 std::optional<std::string> JsonWord(const std::string& json, const std::string& name) {
-    std::smatch match;
-    if (std::regex_search(json, match, std::regex("\"" + name + "\":\"?([A-Za-z]*)"))) {
-        return match[1];
+    auto value = SummaryValue(json, name);
+    if (!value) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (value->is_boolean()) {
+        return value->get<bool>() ? "true" : "false";
+    }
+    return value->is_string() ? std::optional(value->get<std::string>()) : std::nullopt;
+}
+
+std::optional<std::size_t> JsonSize(const std::string& json, const std::string& name) {
+    auto value = SummaryValue(json, name);
+    if (!value || !(value->is_object() || value->is_array())) {
+        return std::nullopt;
+    }
+    return value->size();
 }
 
 }  // namespace testing_support

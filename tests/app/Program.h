@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -15,10 +16,16 @@ struct ProgramRun {
 // Runs the program with `arguments` (a shell-quoted string) and `environment` assignments
 // placed before it, and waits for it.
 ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "");
+// The option (with a leading space) that keeps a run's saved data in `folder`: tests give every
+// run that would otherwise write the player's own data folder (runs in a window) one of theirs.
+std::string DataDirOption(const std::filesystem::path& folder);
 
-// The number after "name": in a one-line JSON object, if any.
+// A number of the run's summary (the last line of `json` that is a JSON object), by its key, or
+// by keys joined with '/' for one inside an object ("skillEvents/Hit").
 std::optional<double> JsonNumber(const std::string& json, const std::string& name);
-// The text after "name": (true/false or a quoted string, without the quotes).
+// A true/false or a text of the summary, found as JsonNumber finds numbers.
 std::optional<std::string> JsonWord(const std::string& json, const std::string& name);
+// The number of entries of an object or a list of the summary.
+std::optional<std::size_t> JsonSize(const std::string& json, const std::string& name);
 
 }  // namespace testing_support

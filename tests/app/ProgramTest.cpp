@@ -4,13 +4,15 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "app/Program.h"
+#include "content/Tuning.h"
+#include "engine/platform/TempFolder.h"
 
 namespace {
 
+using testing_support::DataDirOption;
 using testing_support::JsonNumber;
 using testing_support::JsonWord;
 using testing_support::RunProgram;
@@ -37,6 +39,32 @@ TEST(Program, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(first.out, second.out);
 }
 
+// The log's error and exception lines, which a sound run never writes.
+bool HasErrorLines(const std::string& err) {
+    return err.find("error:") != std::string::npos || err.find("exception:") != std::string::npos;
+}
+
+TEST(Program, FiveMinutesOfAutopilotCatchPowerupsAndMeetTheBonusAlien) {
+    auto run = RunProgram("--headless --seed 11 --autopilot --seconds 300 --summary");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GE(JsonNumber(run.out, "powerupsDropped").value_or(0), 1);
+    EXPECT_GE(JsonNumber(run.out, "powerupsCollected").value_or(0), 1);
+    EXPECT_GE(JsonNumber(run.out, "bonusAliensSpawned").value_or(0), 1);
+    // Rapid fire caught at least once shortens the reload from where it starts.
+    EXPECT_LT(JsonNumber(run.out, "shipReloadSeconds").value_or(1),
+              content::tuning::kReloadSeconds);
+    EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
+    EXPECT_FALSE(HasErrorLines(run.err)) << run.err;
+}
+
+TEST(Program, AShipKeptStillDrawsMeteorsWithinAMinute) {
+    auto run = RunProgram("--headless --seed 5 --autopilot-idle --seconds 60 --summary");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GE(JsonNumber(run.out, "meteorsFallen").value_or(0), 1);
+    EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
+    EXPECT_FALSE(HasErrorLines(run.err)) << run.err;
+}
+
 TEST(Program, AStillShipLosesToTheInvasionAndCanStopThere) {
     auto run = RunProgram("--headless --seed 5 --seconds 900 --summary --until-game-over");
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -59,7 +87,9 @@ TEST(Program, CommandLineMistakesAreRefused) {
 }
 
 TEST(Program, WithoutADisplayItNamesTheHeadlessOption) {
-    auto run = RunProgram("--frames 5", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
+    platform_test::TempFolder folder;
+    auto run = RunProgram("--frames 5" + DataDirOption(folder.path()),
+                          "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
 }
@@ -86,15 +116,15 @@ TEST(Program, AWindowShowsTheShipAndTheAliens) {
     if (std::getenv("DISPLAY") == nullptr) {
         GTEST_SKIP() << "no display; ./test runs the suite under xvfb-run";
     }
-    auto prefix = std::filesystem::temp_directory_path() /
-                  ("lastline-shot-" + std::to_string(::getpid()) + "-");
+    platform_test::TempFolder folder;
+    std::string prefix = folder.File("shot-");
     auto run = RunProgram(
         "--seed 3 --autopilot --seconds 5 --window 1280x720 --screenshot-at 4 "
         "--screenshot-prefix " +
-            prefix.string(),
+            prefix + DataDirOption(folder.path()),
         "SDL_AUDIODRIVER=dummy");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::string shot = prefix.string() + "4s.png";
+    std::string shot = prefix + "4s.png";
     SDL_Surface* image = IMG_Load(shot.c_str());
     ASSERT_NE(image, nullptr) << IMG_GetError();
     SDL_LockSurface(image);
@@ -103,7 +133,6 @@ TEST(Program, AWindowShowsTheShipAndTheAliens) {
     EXPECT_GT(LitPixels(image, 630, 700), 200);
     SDL_UnlockSurface(image);
     SDL_FreeSurface(image);
-    std::filesystem::remove(shot);
 }
 
 }  // namespace

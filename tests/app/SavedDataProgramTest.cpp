@@ -23,7 +23,7 @@ using testing_support::RunProgram;
 
 class SavedDataProgramTest : public ::testing::Test {
 protected:
-    std::string DataDir() const { return " --data-dir " + folder.path().string(); }
+    std::string DataDir() const { return testing_support::DataDirOption(folder.path()); }
     std::string Database() const { return folder.File("lastline.db"); }
 
     platform_test::TempFolder folder;
@@ -69,6 +69,18 @@ TEST_F(SavedDataProgramTest, ScoresAndAchievementsArePrintedFromTheSavedData) {
           "1 of 6 unlocked"}) {
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected << " in\n" << run.out;
     }
+}
+
+// An invasion announces the game's end on every frame an alien descends below the line; each
+// announcement reports the score again, even in the frames before the run stops.
+TEST_F(SavedDataProgramTest, AGameThatEndsAgainAndAgainIsOneEntryOfTheLeaderboard) {
+    auto game =
+        RunProgram("--headless --seed 5 --seconds 900 --until-game-over --summary" + DataDir());
+    ASSERT_EQ(game.exitCode, 0) << game.err;
+    ASSERT_EQ(testing_support::JsonWord(game.out, "gameOverCause"), "invasion") << game.out;
+    auto scores = RunProgram("--scores" + DataDir());
+    ASSERT_EQ(scores.exitCode, 0) << scores.err;
+    EXPECT_NE(scores.out.find("): 1 scores"), std::string::npos) << scores.out;
 }
 
 TEST_F(SavedDataProgramTest, ADamagedDatabaseIsSetAsideAndTheGamePlays) {

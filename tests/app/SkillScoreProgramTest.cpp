@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,15 +20,6 @@ using testing_support::JsonNumber;
 using testing_support::RunProgram;
 
 // The labels of the summary's skill events.
-int SkillEventKinds(const std::string& summary) {
-    std::smatch match;
-    if (!std::regex_search(summary, match, std::regex(R"("skillEvents":\{([^}]*)\})"))) {
-        return -1;
-    }
-    std::string events = match[1];
-    return events.empty() ? 0 : static_cast<int>(std::count(events.begin(), events.end(), ':'));
-}
-
 // Whether a row of the leaderboard listing holds the score of the game of that seed.
 bool ListsGame(const std::string& listing, const std::string& score, const std::string& seed) {
     std::istringstream lines(listing);
@@ -49,17 +39,20 @@ TEST(SkillScoreProgram, AnAutopilotGameScoresSkillEventsOfSeveralKindsAndKeepsTh
     auto folder =
         std::filesystem::temp_directory_path() / ("lastline-skills-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
-    std::string data = " --data-dir " + folder.string();
+    std::string data = testing_support::DataDirOption(folder);
 
     auto game = RunProgram("--headless --seed 11 --autopilot --until-game-over --summary" + data);
     ASSERT_EQ(game.exitCode, 0) << game.err;
     EXPECT_EQ(game.err.find("exception:"), std::string::npos) << game.err;
     EXPECT_EQ(JsonNumber(game.out, "errors"), 0) << game.err;
-    EXPECT_GE(SkillEventKinds(game.out), 3) << game.out;
+    EXPECT_GE(testing_support::JsonSize(game.out, "skillEvents").value_or(0), 3u) << game.out;
     double score = JsonNumber(game.out, "score").value_or(0);
     double kills = JsonNumber(game.out, "aliensKilled").value_or(0);
     EXPECT_GT(score, 0);
-    EXPECT_EQ(JsonNumber(game.out, GPGSIds::achievement_alien_destroyer), kills) << game.out;
+    EXPECT_EQ(JsonNumber(game.out, std::string("achievementIncrements/") +
+                                       GPGSIds::achievement_alien_destroyer),
+              kills)
+        << game.out;
 
     auto scores = RunProgram("--headless --scores" + data);
     ASSERT_EQ(scores.exitCode, 0) << scores.err;

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kColumns = "id, score, date, seed, waves, game_seconds";
+constexpr const char* kColumns = "id, score, date, seed, waves, game_seconds, game";
 
 // Seeds are unsigned 64-bit numbers; SQLite keeps signed ones of the same bits.
 std::optional<std::int64_t> StoredSeed(const std::optional<std::uint64_t>& seed) {
@@ -24,7 +24,15 @@ ScoreEntry EntryOf(const SqlStatement& row, int rank) {
         entry.details.wavesReached = static_cast<int>(*waves);
     }
     entry.details.gameSeconds = row.Optional<double>(5);
+    entry.details.gameId = row.Optional<std::string>(6);
     return entry;
+}
+
+bool HasGameColumn(SavedData& db) {
+    auto column =
+        db.Prepare("SELECT COUNT(*) FROM pragma_table_info('scores') WHERE name = 'game'");
+    column.Step();
+    return column.Int(0) != 0;
 }
 
 }  // namespace
@@ -39,9 +47,17 @@ ScoreTable::ScoreTable(std::shared_ptr<SavedData> data) : data_(std::move(data))
             " date TEXT NOT NULL,"
             " seed INTEGER,"
             " waves INTEGER,"
-            " game_seconds REAL)");
+            " game_seconds REAL,"
+            " game TEXT)");
+        if (!HasGameColumn(db)) {
+            // Databases from before games were told apart: their rows stay, each its own game.
+            db.Execute("ALTER TABLE scores ADD COLUMN game TEXT");
+        }
         db.Execute(
             "CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (leaderboard, score DESC, id)");
+        db.Execute(
+            "CREATE UNIQUE INDEX IF NOT EXISTS scores_by_game ON scores (leaderboard, game)"
+            " WHERE game IS NOT NULL");
     });
 }
 
@@ -49,8 +65,11 @@ bool ScoreTable::Add(const std::string& leaderboardId, std::int64_t score, const
                      const ScoreDetails& details) {
     return data_->Write("keeping a score", [&](SavedData& db) {
         db.Prepare(
-              "INSERT INTO scores (leaderboard, score, date, seed, waves, game_seconds)"
-              " VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+              "INSERT INTO scores (leaderboard, score, date, seed, waves, game_seconds, game)"
+              " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"
+              " ON CONFLICT (leaderboard, game) WHERE game IS NOT NULL DO UPDATE SET"
+              " score = max(score, excluded.score), date = excluded.date,"
+              " waves = excluded.waves, game_seconds = excluded.game_seconds")
             .Bind(1, leaderboardId)
             .Bind(2, score)
             .Bind(3, date)
@@ -58,6 +77,7 @@ bool ScoreTable::Add(const std::string& leaderboardId, std::int64_t score, const
             .Bind(5, details.wavesReached ? std::optional<std::int64_t>(*details.wavesReached)
                                           : std::nullopt)
             .Bind(6, details.gameSeconds)
+            .Bind(7, details.gameId)
             .Run();
     });
 }
@@ -86,7 +106,7 @@ LeaderboardStanding ScoreTable::Standing(const LeaderboardDefinition& leaderboar
             kColumns));
         latest.Bind(1, leaderboard.id);
         if (latest.Step()) {
-            standing.latest = EntryOf(latest, static_cast<int>(latest.Int(6)));
+            standing.latest = EntryOf(latest, static_cast<int>(latest.Int(7)));
         }
     });
     return standing;

@@ -10,8 +10,10 @@
 
 namespace engine {
 
-// Every reported score of every leaderboard, with its date and the facts of its game. Equal
-// scores rank by age: the first to reach a score keeps the higher place.
+// The reported scores of every leaderboard, with their date and the facts of their game: one
+// entry per game that says which it is (its best score, with what it last reported), and one
+// per report of a game that does not. Equal scores rank by age: the first to reach a score keeps
+// the higher place.
 class ScoreTable {
 public:
     explicit ScoreTable(std::shared_ptr<SavedData> data);

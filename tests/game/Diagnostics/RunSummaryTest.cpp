@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
+#include "game/Core/DisableComponent.h"
+#include "game/Core/Projectile.h"
+#include "game/Core/UpgradeHP.h"
+#include "game/Core/UpgradeRapidFire.h"
+#include "game/Event/CollisionGameEventArgs.h"
+#include "game/Event/GameEvent.h"
 #include "game/Event/Records.h"
 #include "game/Skillshot/SkillEvent.h"
 #include "support/EngineFixture.h"
@@ -20,6 +27,19 @@ protected:
     }
     Event::GameEventArgsPtr Record() { return Event::RecordNow(*host); }
 
+    template <class Kind>
+    engine::SceneObject& Powerup() {
+        engine::SceneObject& powerup = Create("Powerup");
+        auto& upgrade = powerup.AddComponent<Kind>();
+        upgrade.SpawnableCreatedEvent = channel;
+        upgrade.SpawnableDestroyedEvent = channel;
+        return powerup;
+    }
+    Event::CollisionGameEventArgsPtr Hit(engine::SceneObject& sender, engine::SceneObject& other) {
+        return std::make_shared<Event::CollisionGameEventArgs>(&sender, 0, &other);
+    }
+
+    std::shared_ptr<Event::GameEvent> channel = std::make_shared<Event::GameEvent>("channel");
     std::shared_ptr<Diagnostics::RunCounts> counts = std::make_shared<Diagnostics::RunCounts>();
     engine::SceneObject* host = nullptr;
     Diagnostics::RunSummary* summary = nullptr;
@@ -71,6 +91,48 @@ TEST_F(RunSummaryTest, CountsSkillEventsByLabelAndKeepsTheScoreHeld) {
     summary->OnScoreChanged(Record());
     EXPECT_EQ(counts->skillEvents, (std::map<std::string, int>{{"Hit", 2}, {"Near miss!", 1}}));
     EXPECT_EQ(counts->score, 35);
+}
+
+TEST_F(RunSummaryTest, CountsPowerupsByTheirLabels) {
+    engine::SceneObject& life = Powerup<Core::UpgradeHP>();
+    engine::SceneObject& rapid = Powerup<Core::UpgradeRapidFire>();
+    engine::SceneObject& ship = Create("SpaceShip");
+    summary->OnUpgradeCreated(Event::RecordNow(life));
+    summary->OnUpgradeCreated(Event::RecordNow(rapid));
+    summary->OnUpgradeCreated(Event::RecordNow(rapid));
+    summary->OnUpgradeCollected(Hit(rapid, ship));
+
+    EXPECT_EQ(counts->powerupsDropped,
+              (std::map<std::string, int>{{"1 Up", 1}, {"Rapid Fire", 2}}));
+    EXPECT_EQ(counts->powerupsCollected, (std::map<std::string, int>{{"Rapid Fire", 1}}));
+}
+
+TEST_F(RunSummaryTest, AMeteorIsShotDownOnceHoweverManyShotsReachIt) {
+    engine::SceneObject& meteor = Create("Meteor");
+    engine::SceneObject& other = Create("Meteor");
+    engine::SceneObject& ship = Create("SpaceShip");
+    engine::SceneObject& shot = Create("Shot");
+    auto& projectile = shot.AddComponent<Core::Projectile>();
+    projectile.SpawnableCreatedEvent = channel;
+    projectile.SpawnableDestroyedEvent = channel;
+
+    summary->OnMeteorCreated(Event::RecordNow(meteor));
+    summary->OnMeteorCreated(Event::RecordNow(other));
+    summary->OnMeteorHit(Hit(meteor, shot));
+    summary->OnMeteorHit(Hit(meteor, shot));
+    summary->OnMeteorHit(Hit(other, ship));
+
+    EXPECT_EQ(counts->meteorsFallen, 2);
+    EXPECT_EQ(counts->meteorsShotDown, 1);
+}
+
+TEST_F(RunSummaryTest, TakesTheShipsReloadWhenTheRunEnds) {
+    auto& reload = Create("Weapon").AddComponent<Core::DisableComponent>();
+    reload.TimeToDisable = 0.45f;
+    summary->ShipReload = &reload;
+    reload.TimeToDisable = 0.29f;
+    engine.Shutdown();
+    EXPECT_EQ(counts->shipReloadSeconds, 0.29f);
 }
 
 }  // namespace

@@ -36,4 +36,26 @@ TEST_F(ScoreFactsRecorderTest, TheScoreOfAGameKeepsItsSeedWavesAndLength) {
     EXPECT_NEAR(entry.details.gameSeconds.value_or(0), 5.0, 0.05);
 }
 
+TEST_F(ScoreFactsRecorderTest, AGameIsOneEntryHoweverOftenItEndsAndEachNewGameIsAnother) {
+    auto playAGame = [&](std::initializer_list<std::int64_t> scoresAtEachEnd) {
+        engine::SceneObject& host = Create("ScoreFacts");
+        auto& recorder = host.AddComponent<Services::ScoreFactsRecorder>();
+        for (std::int64_t score : scoresAtEachEnd) {
+            recorder.OnGameOver(Event::RecordNow(host));
+            services.ReportScore(score, "board");
+        }
+    };
+    playAGame({100, 250, 250});
+    auto board = services.Leaderboards().at(0);
+    ASSERT_EQ(board.scoreCount, 1);
+    EXPECT_EQ(board.top.at(0).score, 250);
+    ASSERT_TRUE(board.top.at(0).details.gameId.has_value());
+    EXPECT_FALSE(board.top.at(0).details.gameId->empty());
+
+    playAGame({90, 90});
+    board = services.Leaderboards().at(0);
+    ASSERT_EQ(board.scoreCount, 2);
+    EXPECT_NE(board.top.at(0).details.gameId, board.top.at(1).details.gameId);
+}
+
 }  // namespace

@@ -87,6 +87,13 @@ int Game::Run() {
     if (options_.summary) {
         PrintSummary();
     }
+    if (window_ != nullptr && window_->displayLost()) {
+        std::fprintf(stderr,
+                     "Last Line lost its display (the X server went away or dropped the "
+                     "window): the game stopped at frame %ld; the saved data is kept\n",
+                     engine::Time::frameCount());
+        return 1;
+    }
     return 0;
 }
 

@@ -112,7 +112,8 @@ TEST_F(ReplayProgramTest, AGamePlayedInAWindowReplaysHeadlessToTheSameEnd) {
             "xdotool search --sync --name 'Last Line' windowfocus --sync "
             "mousemove --window %1 300 600 mousedown 1 sleep 0.5 mousemove --window %1 200 600 "
             "sleep 0.5 mouseup 1 sleep 0.3 mousemove --window %1 1100 600 click 1 "
-            "key --delay 200 Left Right space Left >/dev/null 2>&1");
+            "windowfocus --sync %1 key --window %1 --delay 200 Left Right space Left >/dev/null "
+            "2>&1");
     });
     auto played = RunProgram("--seed 9 --seconds 8 --summary --window 1280x720 --record " +
                              File("window.llr"));

@@ -39,7 +39,7 @@ Uint8 Byte(float v) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SdlWindow& window, const SdlRendererOptions& options)
-    : renderer_(MakeRenderer(window.native(), options.vsync)) {
+    : window_(window), renderer_(MakeRenderer(window.native(), options.vsync)) {
     SDL_RendererInfo info;
     vsync_ =
         SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -62,6 +62,9 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::Render() {
+    if (window_.displayLost()) {
+        return;
+    }
     DrawScene();
     TakeCaptures();
     SDL_RenderPresent(renderer_);

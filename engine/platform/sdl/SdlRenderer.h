@@ -47,6 +47,7 @@ private:
     void DrawScene();
     void TakeCaptures();
 
+    SdlWindow& window_;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
     PixelArtLibrary pictures_;

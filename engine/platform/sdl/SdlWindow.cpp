@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/sdl/SdlDisplayLoss.h"
 #include "engine/platform/sdl/SdlInput.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options)
         SDL_QuitSubSystem(kSubsystems);
         throw std::runtime_error("cannot open the window: " + error);
     }
+    SdlDisplayLoss::Watch(window_);
     SDL_SetWindowMinimumSize(window_, 320, 180);
     minFrameSeconds_ = RefreshSeconds(window_);
     UpdateSize();
@@ -58,6 +60,10 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options)
 
 SdlWindow::~SdlWindow() {
     input_.reset();
+    // Nothing can be said to a display that is gone; the process ends soon after.
+    if (displayLost()) {
+        return;
+    }
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(kSubsystems);
 }
@@ -83,7 +89,15 @@ int SdlWindow::pixelHeight() const {
     return h;
 }
 
+bool SdlWindow::displayLost() const {
+    return SdlDisplayLoss::happened();
+}
+
 void SdlWindow::BeginFrame() {
+    if (displayLost()) {
+        Engine::Get().Quit();
+        return;
+    }
     Pace();
     Input::BeginFrame();
     SDL_Event event;

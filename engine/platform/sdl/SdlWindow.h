@@ -35,6 +35,8 @@ public:
     ~SdlWindow() override;
 
     void BeginFrame() override;
+    // The display went away: the engine was asked to quit, and nothing more is drawn.
+    bool displayLost() const;
 
     SDL_Window* native() const { return window_; }
     bool fullscreen() const;

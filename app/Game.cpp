@@ -148,9 +148,14 @@ std::optional<int> Game::LoadReplay() {
     if (!options_.watchRank) {
         return std::nullopt;
     }
-    auto saved = engine::SavedData::Open(SavedDataPath(options_));
-    engine::LocalGameServices kept(saved, content::GameServiceCatalog());
-    auto bytes = kept.ReplayAt(*options_.watchRank);
+    std::optional<std::string> bytes;
+    std::string path = SavedDataPath(options_);
+    std::error_code ignored;
+    if (path != engine::SavedData::kInMemory && std::filesystem::exists(path, ignored)) {
+        engine::LocalGameServices kept(engine::SavedData::Open(path),
+                                       content::GameServiceCatalog());
+        bytes = kept.ReplayAt(*options_.watchRank);
+    }
     if (!bytes) {
         std::fprintf(stderr, "--watch %d: the leaderboard keeps no replay at that place\n",
                      *options_.watchRank);
@@ -233,8 +238,8 @@ bool Game::AddWindow() {
         window_ = &engine_.AddSystem(std::make_unique<engine::SdlWindow>(look));
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr,
-                     "Last Line cannot open a window (%s).\n"
-                     "Without a display, run it with --headless.\n",
+                     "Last Line cannot open a window (%s): without a display, run it with "
+                     "--headless\n",
                      e.what());
         return false;
     }

@@ -115,8 +115,9 @@ TEST_F(ReplayProgramTest, AGamePlayedInAWindowReplaysHeadlessToTheSameEnd) {
             "windowfocus --sync %1 key --window %1 --delay 200 Left Right space Left >/dev/null "
             "2>&1");
     });
-    auto played = RunProgram("--seed 9 --seconds 8 --summary --window 1280x720 --record " +
-                             File("window.llr"));
+    auto played =
+        RunProgram("--seed 9 --seconds 8 --summary --window 1280x720 --record " +
+                   File("window.llr") + testing_support::DataDirOption(folder.path() / "data"));
     player.join();
     ASSERT_EQ(played.exitCode, 0) << played.err;
     auto replayed = RunProgram("--headless --summary --replay " + File("window.llr"));

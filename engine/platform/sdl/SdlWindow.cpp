@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -27,12 +28,25 @@ double RefreshSeconds(SDL_Window* window) {
     return 1.0 / mode.refresh_rate;
 }
 
+// With no display SDL falls back on drivers that draw nowhere: a window there would be a game
+// no one sees. They are for those who ask for them by name.
+bool ShowsAnything() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool asked = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    return asked || driver == nullptr ||
+           (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0);
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const SdlWindowOptions& options)
     : input_(std::make_unique<SdlInput>()), playerInput_(options.playerInput) {
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         throw std::runtime_error(std::string("SDL video failed: ") + SDL_GetError());
+    }
+    if (!ShowsAnything()) {
+        SDL_QuitSubSystem(kSubsystems);
+        throw std::runtime_error("there is no display to show it on");
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {

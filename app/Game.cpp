@@ -205,6 +205,11 @@ void Game::ChooseSeed() {
     engine::Random::SetGlobalSeed(*options_.seed);
 }
 
+NextRun Game::Next(std::vector<std::string> arguments) const {
+    bool watchedInWindow = options_.watchRank && !options_.headless && replayEnded_;
+    return {std::move(arguments), watchAsked_, watchedInWindow};
+}
+
 bool Game::AddSystems() {
     if (!options_.headless && !AddWindow()) {
         return false;
@@ -334,6 +339,10 @@ bool Game::StartRecording() {
     }
     recorder_->Start(recording_);
     services_->KeepReplaysFrom([recording = recording_] { return recording->bytes(); });
+    services_->OnWatchAsked([this](int rank) {
+        watchAsked_ = rank;
+        engine_.Quit();
+    });
     return true;
 }
 
@@ -370,6 +379,7 @@ void Game::Loop() {
         if (player_ != nullptr) {
             auto recorded = player_->NextDelta();
             if (!recorded) {
+                replayEnded_ = true;
                 return;
             }
             delta = *recorded;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/NextRun.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/local/LocalGameServices.h"
@@ -29,6 +30,9 @@ public:
     // Opens the window (unless headless) and plays until the player quits, the asked length is
     // reached or the replay ends. Returns the process exit code.
     int Run();
+    // What follows this run: a replay the player picked to watch, or the game again once a
+    // replay watched in a window has ended.
+    NextRun Next(std::vector<std::string> arguments) const;
 
 private:
     std::optional<int> OpenLog();
@@ -62,6 +66,8 @@ private:
     // How a refusal names the replay: its file, or its place on the leaderboard.
     std::string replaySource_;
     std::shared_ptr<engine::ReplayWriter> recording_;
+    std::optional<int> watchAsked_;
+    bool replayEnded_ = false;
     int framesAfterQuit_ = 0;
     std::size_t screenshotsTaken_ = 0;
     std::shared_ptr<Diagnostics::RunCounts> counts_ = std::make_shared<Diagnostics::RunCounts>();

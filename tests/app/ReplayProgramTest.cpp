@@ -99,6 +99,23 @@ TEST_F(ReplayProgramTest, AReplayStopsEarlierWhenAskedTo) {
     EXPECT_EQ(JsonNumber(replayed.out, "frames"), 100);
 }
 
+// The best games keep their replays, and watching one plays that game again to its end.
+TEST_F(ReplayProgramTest, AKeptGameIsWatchedToTheSameEnd) {
+    std::string data = testing_support::DataDirOption(folder.path() / "data");
+    auto played =
+        RunProgram("--headless --seed 5 --seconds 900 --summary --until-game-over" + data);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    ASSERT_EQ(testing_support::JsonWord(played.out, "gameOver"), "true");
+    auto watched = RunProgram("--headless --summary --watch 1" + data);
+    ASSERT_EQ(watched.exitCode, 0) << watched.err;
+    for (const char* fact : {"score", "aliensKilled", "shotsFired", "shipHits", "wavesSpawned"}) {
+        EXPECT_EQ(JsonNumber(watched.out, fact), JsonNumber(played.out, fact)) << fact;
+    }
+    EXPECT_EQ(testing_support::JsonWord(watched.out, "gameOverCause"),
+              testing_support::JsonWord(played.out, "gameOverCause"));
+    EXPECT_EQ(RunProgram("--headless --watch 2" + data).exitCode, 2) << "one game, one replay";
+}
+
 // A player's game in a window under the virtual display: uneven frame times, the mouse
 // steering by touch and keys pressed. Replayed without a window it ends the same.
 TEST_F(ReplayProgramTest, AGamePlayedInAWindowReplaysHeadlessToTheSameEnd) {

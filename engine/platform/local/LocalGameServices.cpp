@@ -68,7 +68,13 @@ void LocalGameServices::ShowLeaderboardsView(ResultCallback onClosed) {
         return;
     }
     overlay_.Request([this]() -> SceneObject& { return BuildLeaderboardView(Leaderboards()); },
-                     std::move(onClosed));
+                     std::move(onClosed),
+                     [this](const SceneObject& view, const Touch& touch) {
+                         auto rank = WatchRowAt(view, touch.position);
+                         if (rank && watch_) {
+                             watch_(*rank);
+                         }
+                     });
 }
 
 void LocalGameServices::ShowAchievementsView(ResultCallback onClosed) {
@@ -84,6 +90,10 @@ std::vector<LeaderboardStanding> LocalGameServices::Leaderboards() const {
     std::vector<LeaderboardStanding> standings;
     for (const LeaderboardDefinition& l : catalog_.leaderboards) {
         standings.push_back(scores_.Standing(l, kTopScores));
+        std::vector<bool> kept = replays_.KeptAmongTop(l.id, kTopScores);
+        for (std::size_t i = 0; i < kept.size() && i < standings.back().top.size(); ++i) {
+            standings.back().top[i].replayKept = kept[i];
+        }
     }
     return standings;
 }

@@ -50,6 +50,8 @@ public:
     // Where the replay of the game being played comes from: each reported score that makes the
     // top of its leaderboard keeps it.
     void KeepReplaysFrom(std::function<std::string()> replay) { replay_ = std::move(replay); }
+    // Hears the rank of a game the player picked to watch in the leaderboard view.
+    void OnWatchAsked(std::function<void(int rank)> watch) { watch_ = std::move(watch); }
     // The replay kept with the score at `rank` of the first leaderboard (1 is the best).
     std::optional<std::string> ReplayAt(int rank) const;
 
@@ -71,6 +73,7 @@ private:
     AchievementTable achievements_;
     ReplayTable replays_;
     std::function<std::string()> replay_;
+    std::function<void(int)> watch_;
     ScoreDetails details_;
     std::vector<std::pair<ResultCallback, bool>> answers_;
     ServiceOverlay overlay_;

@@ -39,6 +39,20 @@ bool ReplayTable::KeepForLatest(const std::string& leaderboardId, const std::str
     });
 }
 
+std::vector<bool> ReplayTable::KeptAmongTop(const std::string& leaderboardId, int topCount) const {
+    std::vector<bool> kept;
+    data_->Read("reading which replays are kept", [&](SavedData& db) {
+        auto rows = db.Prepare(std::string("SELECT EXISTS (SELECT 1 FROM replays WHERE score_id"
+                                           " = ranked.id) FROM (") +
+                               kRanked + " LIMIT ?2) AS ranked");
+        rows.Bind(1, leaderboardId).Bind(2, std::int64_t{topCount});
+        while (rows.Step()) {
+            kept.push_back(rows.Int(0) != 0);
+        }
+    });
+    return kept;
+}
+
 std::optional<std::string> ReplayTable::AtRank(const std::string& leaderboardId, int rank) const {
     std::optional<std::string> replay;
     data_->Read("reading a replay", [&](SavedData& db) {

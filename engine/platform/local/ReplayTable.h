@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/local/SavedData.h"
 
@@ -17,6 +18,8 @@ public:
     // Keeps `replay` with the latest score of the leaderboard when that score is among the top
     // `topCount`, and drops the replays of the scores it pushed out.
     bool KeepForLatest(const std::string& leaderboardId, const std::string& replay, int topCount);
+    // For each of the top `topCount` scores, best first, whether its replay is kept.
+    std::vector<bool> KeptAmongTop(const std::string& leaderboardId, int topCount) const;
     // The replay kept for the score at `rank` (1 is the best), if any.
     std::optional<std::string> AtRank(const std::string& leaderboardId, int rank) const;
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ServicesFixture.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -70,6 +72,59 @@ TEST_F(KeptReplaysTest, KeptReplaysOutliveTheRun) {
     Play(700);
     auto next = Reopened();
     EXPECT_EQ(next->ReplayAt(1), replay);
+}
+
+class WatchPickTest : public KeptReplaysTest {
+protected:
+    void SetUp() override {
+        engine::Input::Reset();
+        for (int score : {300, 900, 600}) {
+            Play(score);
+        }
+        services.KeepReplaysFrom([this] { return replay; });
+        for (int score : {800, 100, 700}) {
+            Play(score);
+        }
+        services.OnWatchAsked([this](int rank) { asked.push_back(rank); });
+        services.ShowLeaderboardsView();
+        Frames(2);
+    }
+    void TearDown() override { engine::Input::Reset(); }
+
+    // The marks of the watchable rows, best first.
+    std::vector<engine::Text*> Marks() {
+        std::vector<engine::Text*> marks;
+        for (auto* text :
+             engine.scene().Find("LeaderboardView")->GetComponentsInChildren<engine::Text>()) {
+            if (text->text == "\u25B6") {
+                marks.push_back(text);
+            }
+        }
+        return marks;
+    }
+    void Touch(engine::Vec2 at) {
+        engine::Input::SetTouches({{1, at}});
+        Frames(1);
+        engine::Input::SetTouches({});
+        Frames(1);
+    }
+
+    std::vector<int> asked;
+};
+
+// Ranks 1 900 (no replay), 2 800, 3 700, 4 600 (no replay), 5 300 (no replay), 6 100.
+TEST_F(WatchPickTest, RowsWithAReplayAreMarkedAndATouchOnOnePicksItsGame) {
+    auto marks = Marks();
+    ASSERT_EQ(marks.size(), 3u);
+    Touch(marks[1]->Rect().centre());
+    EXPECT_EQ(asked, std::vector<int>{3});
+    EXPECT_EQ(engine.scene().Find("LeaderboardView"), nullptr) << "the pick closes the view";
+}
+
+TEST_F(WatchPickTest, ATouchElsewhereClosesTheViewAndPicksNothing) {
+    Touch({5, 5});
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(engine.scene().Find("LeaderboardView"), nullptr);
 }
 
 }  // namespace

@@ -2,14 +2,15 @@
 // standard output and error: run it with -close_fd_mask=3.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
-#include "content/Scenes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const auto scenes = content::SceneNames();
+    // Scenes as the game registers them: the parser only reads their numbers and names.
+    static const std::map<int, std::string> scenes{{0, "Menu"}, {2, "Play"}};
     std::vector<std::string> words{"lastline"};
     std::string word;
     for (std::size_t i = 0; i < size; ++i) {

@@ -97,8 +97,12 @@ std::optional<int> CheckTyped(const Typed& typed, CLI::App& cli, Options& option
                 fmt::format("--pref takes KEY=VALUE with a whole number, not '{}'", preference));
         }
     }
+    bool replays = !options.replayFile.empty() || options.watchRank;
     if (!options.replayFile.empty() && options.watchRank) {
         return Refuse("--replay and --watch each play a replay: give one of them");
+    }
+    if (replays && !options.recordFile.empty()) {
+        return Refuse("--record writes the replay of a new game, not of a replay played again");
     }
     return std::nullopt;
 }

@@ -193,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"WatchOutOfRange", "--headless --watch 11", 2, "--watch"},
         BadInput{"ReplayAndWatch", "--headless --watch 1 --replay {dir}/cut.llr", 2,
                  "--replay and --watch each play a replay: give one of them"},
+        BadInput{"RecordAReplay", "--headless --replay {dir}/cut.llr --record {dir}/again.llr", 2,
+                 "--record writes the replay of a new game, not of a replay played again"},
         BadInput{"DataFolderIsAFile", "--headless --frames 2 --data-dir {dir}/afile", 0,
                  "--data-dir {dir}/afile cannot hold the saved data (Not a directory): this run "
                  "keeps its data in memory"},

@@ -116,6 +116,27 @@ TEST_F(ReplayProgramTest, AKeptGameIsWatchedToTheSameEnd) {
     EXPECT_EQ(RunProgram("--headless --watch 2" + data).exitCode, 2) << "one game, one replay";
 }
 
+// The window of a replay only shows: what the player does there changes nothing.
+TEST_F(ReplayProgramTest, AHeadlessGameReplaysInAWindowToTheSameEnd) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no display; ./test runs the suite under xvfb-run";
+    }
+    auto played = RunProgram("--headless --seed 21 --autopilot --seconds 5 --summary --record " +
+                             File("game.llr"));
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    std::thread player([] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        std::system(
+            "xdotool search --sync --name 'Last Line' windowfocus --sync mousemove --window %1 "
+            "100 600 click 1 key --window %1 Left Left space >/dev/null 2>&1");
+    });
+    auto replayed = RunProgram("--summary --replay " + File("game.llr") +
+                               testing_support::DataDirOption(folder.path() / "data"));
+    player.join();
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(Summary(replayed), Summary(played));
+}
+
 // A player's game in a window under the virtual display: uneven frame times, the mouse
 // steering by touch and keys pressed. Replayed without a window it ends the same.
 TEST_F(ReplayProgramTest, AGamePlayedInAWindowReplaysHeadlessToTheSameEnd) {

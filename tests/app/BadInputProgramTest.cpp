@@ -242,6 +242,28 @@ TEST_F(BadInputTest, TheScenesOfferedAreTheScenesThatExist) {
     EXPECT_EQ(RunProgram("--headless --scene ''").exitCode, 2);
 }
 
+// The display of the suite (xvfb-run's) is 1280x720.
+TEST_F(BadInputTest, AWindowLargerThanTheDisplayIsClampedAndSaidSo) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no display; ./test runs the suite under xvfb-run";
+    }
+    for (const char* size : {"16384x16384", "99999x99999", "1281x400"}) {
+        auto run = RunProgram(std::string("--frames 3 --window ") + size +
+                              testing_support::DataDirOption(folder.path() / "data"));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        auto complaints = Complaints(run.err);
+        ASSERT_EQ(complaints.size(), 1u) << run.err;
+        EXPECT_EQ(complaints[0].find(std::string("--window ") + size +
+                                     " is larger than the display: the window opens at "),
+                  0u)
+            << complaints[0];
+    }
+    auto fits = RunProgram("--frames 3 --window 320x180" +
+                           testing_support::DataDirOption(folder.path() / "data"));
+    EXPECT_EQ(fits.exitCode, 0) << fits.err;
+    EXPECT_TRUE(Complaints(fits.err).empty()) << fits.err;
+}
+
 // SDL would fall back on a driver that draws nowhere: the game would run unseen.
 TEST_F(BadInputTest, WithNoDisplayAtAllTheGameSaysToRunHeadless) {
     auto run = RunProgram("--frames 5", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");

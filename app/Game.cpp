@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -20,9 +21,11 @@
 #include <vector>
 
 #include "app/BuildInfo.h"
+#include "app/MenuPilot.h"
 #include "app/PositionTrace.h"
 #include "app/SavedDataPath.h"
 #include "app/WholeFile.h"
+#include "content/AdSettings.h"
 #include "content/Scenes.h"
 #include "content/ServiceCatalog.h"
 #include "content/WaveFile.h"
@@ -31,8 +34,13 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AudioDevice.h"
+#include "engine/platform/headless/HeadlessInput.h"
 #include "engine/platform/headless/SilentAudioDevice.h"
+#include "engine/platform/local/LocalAds.h"
+#include "engine/platform/local/LocalFrameTelemetry.h"
+#include "engine/platform/local/LocalGameServices.h"
 #include "engine/platform/local/LocalPreferences.h"
+#include "engine/platform/local/OfflineGameServices.h"
 #include "engine/platform/local/ServiceListing.h"
 #include "engine/platform/replay/InputRecorder.h"
 #include "engine/platform/replay/ReplayPlayer.h"
@@ -70,7 +78,8 @@ int Game::Run() {
         return 2;
     }
     content::RegisterScenes(
-        engine_, {options_.autopilot, counts_, options_.untilGameOver, options_.autopilotIdle});
+        engine_, {options_.autopilot, counts_, options_.untilGameOver, options_.autopilotIdle,
+                  options_.wavesFile, [this] { exitCode_ = 2; }});
     if (!engine_.HasScene(options_.scene)) {
         std::fprintf(stderr, "%s: there is no scene %d\n",
                      replay_ ? replaySource_.c_str() : "--scene", options_.scene);
@@ -84,8 +93,9 @@ int Game::Run() {
     OpenServiceViews();
     Loop();
     engine_.Shutdown();
-    if (options_.summary) {
-        PrintSummary();
+    // Whole games have told their summaries as they ended.
+    if (options_.summary && !options_.games) {
+        PrintSummary(std::nullopt);
     }
     if (window_ != nullptr && window_->displayLost()) {
         std::fprintf(stderr,
@@ -94,7 +104,7 @@ int Game::Run() {
                      engine::Time::frameCount());
         return 1;
     }
-    return 0;
+    return exitCode_;
 }
 
 // A --data-dir that cannot be made or written is said once, and the game goes on with its
@@ -190,6 +200,16 @@ std::optional<int> Game::LoadReplayBytes(const std::string& bytes, const std::st
     options_.autopilot = has("autopilot");
     options_.autopilotIdle = has("autopilot-idle");
     options_.untilGameOver = has("until-game-over");
+    options_.servicesOffline = has("services-offline");
+    options_.games.reset();
+    options_.wavesFile.clear();
+    for (const std::string& option : on) {
+        if (option.starts_with("games=")) {
+            options_.games = std::atoi(option.c_str() + 6);
+        } else if (option.starts_with("waves=")) {
+            options_.wavesFile = option.substr(6);
+        }
+    }
     options_.preferences.assign(header.preferences.begin(), header.preferences.end());
     replay_ = std::move(result);
     replaySource_ = source;
@@ -216,6 +236,14 @@ bool Game::AddSystems() {
     }
     AddInputSource();
     AddSavedDataSystems();
+    ads_ = &engine_.AddSystem(std::make_unique<engine::LocalAds>(content::GameHouseAd()));
+    if (options_.games) {
+        engine_.AddSystem(std::make_unique<MenuPilot>(*options_.games, *ads_, [this](int game) {
+            if (options_.summary) {
+                PrintSummary(game);
+            }
+        }));
+    }
     engine_.AddSystem(std::make_unique<engine::PhysicsWorld>());
     if (options_.headless) {
         engine_.AddSystem(engine::SilentAudioDevice::ForHeadlessRun());
@@ -256,13 +284,18 @@ bool Game::AddWindow() {
     return true;
 }
 
-// Right after the window, before anything that reads or takes the frame's input.
+// The window, or with none the frame's empty input, then the recorder, before anything that
+// reads, writes or takes the frame's input. A replay's player stands in for both.
 void Game::AddInputSource() {
     if (replay_) {
         player_ = &engine_.AddSystem(std::make_unique<engine::ReplayPlayer>(replay_->frames));
     } else {
+        if (options_.headless) {
+            engine_.AddSystem(std::make_unique<engine::HeadlessInput>());
+        }
         recorder_ = &engine_.AddSystem(std::make_unique<engine::InputRecorder>());
     }
+    engine_.AddSystem(std::make_unique<engine::LocalFrameTelemetry>(savedData_));
 }
 
 bool Game::AddPositionTrace() {
@@ -280,11 +313,20 @@ bool Game::AddPositionTrace() {
 
 void Game::AddSavedDataSystems() {
     engine_.AddSystem(std::make_unique<engine::LocalPreferences>(savedData_));
-    auto services =
-        std::make_unique<engine::LocalGameServices>(savedData_, content::GameServiceCatalog());
-    services_ = services.get();
+    std::unique_ptr<engine::GameServices> services;
+    if (options_.servicesOffline) {
+        auto offline = std::make_unique<engine::OfflineGameServices>();
+        answersPending_ = [o = offline.get()] { return o->answersPending(); };
+        services = std::move(offline);
+    } else {
+        auto local =
+            std::make_unique<engine::LocalGameServices>(savedData_, content::GameServiceCatalog());
+        answersPending_ = [l = local.get()] { return l->answersPending(); };
+        local_ = local.get();
+        services = std::move(local);
+    }
     // The summary tells what the game sent to the achievements.
-    engine_.AddSystem(
+    services_ = &engine_.AddSystem(
         std::make_unique<Diagnostics::CountingGameServices>(std::move(services), counts_));
 }
 
@@ -327,6 +369,16 @@ bool Game::StartRecording() {
     if (!services_->IsSignedIn()) {
         header.switches.push_back("signed-out");
     }
+    if (options_.servicesOffline) {
+        header.switches.push_back("services-offline");
+    }
+    if (options_.games) {
+        header.switches.push_back(fmt::format("games={}", *options_.games));
+    }
+    // The file is played again as it stands then: its patterns are not in the tuning's hash.
+    if (!options_.wavesFile.empty()) {
+        header.switches.push_back("waves=" + options_.wavesFile);
+    }
     if (auto* preferences = engine_.GetSystem<engine::LocalPreferences>()) {
         header.preferences = preferences->values();
     }
@@ -338,11 +390,13 @@ bool Game::StartRecording() {
         return false;
     }
     recorder_->Start(recording_);
-    services_->KeepReplaysFrom([recording = recording_] { return recording->bytes(); });
-    services_->OnWatchAsked([this](int rank) {
-        watchAsked_ = rank;
-        engine_.Quit();
-    });
+    if (local_ != nullptr) {
+        local_->KeepReplaysFrom([recording = recording_] { return recording->bytes(); });
+        local_->OnWatchAsked([this](int rank) {
+            watchAsked_ = rank;
+            engine_.Quit();
+        });
+    }
     return true;
 }
 
@@ -408,7 +462,7 @@ bool Game::Finished() {
     if (!engine_.quitRequested()) {
         return false;
     }
-    return !services_->answersPending() || framesAfterQuit_++ >= kFramesToAnswer;
+    return !answersPending_() || framesAfterQuit_++ >= kFramesToAnswer;
 }
 
 bool Game::LengthReached() const {
@@ -418,7 +472,8 @@ bool Game::LengthReached() const {
     return options_.seconds && engine::Time::realTimeAsDouble() >= *options_.seconds;
 }
 
-void Game::PrintSummary() const {
+// Of one whole game, numbered from 1, or of the whole run.
+void Game::PrintSummary(std::optional<int> game) const {
     const Diagnostics::RunCounts& c = *counts_;
     auto total = [](const std::map<std::string, int>& counts) {
         int sum = 0;
@@ -429,10 +484,14 @@ void Game::PrintSummary() const {
     };
     // Times to the millisecond: finer digits are float noise.
     auto milliseconds = [](double seconds) { return std::round(seconds * 1000) / 1000; };
-    nlohmann::ordered_json summary = {
+    nlohmann::ordered_json summary;
+    if (game) {
+        summary["game"] = *game;
+    }
+    summary.update(nlohmann::ordered_json{
         {"seed", *options_.seed},
         {"frames", engine::Time::frameCount()},
-        {"gameSeconds", milliseconds(engine::Time::timeAsDouble())},
+        {"gameSeconds", milliseconds(game ? c.gameSeconds : engine::Time::timeAsDouble())},
         {"wavesSpawned", c.wavesSpawned},
         {"aliensKilled", c.aliensKilled},
         {"shotsFired", c.shotsFired},
@@ -455,8 +514,9 @@ void Game::PrintSummary() const {
         {"gameOver", c.gameOver},
         {"gameOverCause", c.gameOverCause},
         {"errors", engine::Log::ErrorCount()},
-    };
+    });
     std::printf("%s\n", summary.dump().c_str());
+    std::fflush(stdout);
 }
 
 }  // namespace app

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/NextRun.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/local/LocalGameServices.h"
+#include "engine/platform/GameServices.h"
+#include "engine/platform/local/LocalAds.h"
 #include "engine/platform/local/SavedData.h"
 #include "engine/platform/replay/ReplayReader.h"
 #include "engine/platform/replay/ReplayWriter.h"
@@ -14,6 +16,7 @@
 
 namespace engine {
 class InputRecorder;
+class LocalGameServices;
 class ReplayPlayer;
 class SdlWindow;
 }  // namespace engine
@@ -53,12 +56,17 @@ private:
     bool Finished();
     bool LengthReached() const;
     void TakeDueScreenshots();
-    void PrintSummary() const;
+    void PrintSummary(std::optional<int> game) const;
 
     Options options_;
     engine::Engine engine_;
     std::shared_ptr<engine::SavedData> savedData_;
-    engine::LocalGameServices* services_ = nullptr;
+    engine::GameServices* services_ = nullptr;
+    // The local services, when the run has them: they keep the best games' replays.
+    engine::LocalGameServices* local_ = nullptr;
+    // Whether the services have answers still to give.
+    std::function<bool()> answersPending_;
+    engine::LocalAds* ads_ = nullptr;
     engine::SdlWindow* window_ = nullptr;
     engine::InputRecorder* recorder_ = nullptr;
     engine::ReplayPlayer* player_ = nullptr;
@@ -70,6 +78,7 @@ private:
     bool replayEnded_ = false;
     int framesAfterQuit_ = 0;
     std::size_t screenshotsTaken_ = 0;
+    int exitCode_ = 0;
     std::shared_ptr<Diagnostics::RunCounts> counts_ = std::make_shared<Diagnostics::RunCounts>();
 };
 

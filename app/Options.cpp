@@ -131,8 +131,17 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options,
     cli.add_flag("--summary", options.summary, "Print a JSON line of what happened at quit");
     cli.add_flag("--until-game-over", options.untilGameOver, "Quit when the game is over");
     cli.add_flag("--autopilot", options.autopilot, "Let the computer fly the ship");
+    int games = 0;
+    auto* gamesOption =
+        cli.add_option("--games", games,
+                       "With an autopilot, play this many whole games through the menu and quit")
+            ->check(CLI::PositiveNumber);
+    std::string services = "local";
+    cli.add_option("--services", services, "The game services: local, or offline (sign-in fails)")
+        ->check(CLI::IsMember({"local", "offline"}));
     cli.add_flag("--autopilot-idle", options.autopilotIdle,
                  "Let the computer hold the ship still, to draw meteors");
+    cli.add_option("--waves", options.wavesFile, "Read the wave patterns from this file");
     cli.add_option("--screenshot-at", options.screenshotAt,
                    "Take a screenshot at these seconds of the run");
     cli.add_option("--screenshot-prefix", options.screenshotPrefix,
@@ -160,6 +169,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options,
         return Refuse(e.what());
     }
     options.autopilot = options.autopilot || options.autopilotIdle;
+    if (*gamesOption && !options.autopilot) {
+        return Refuse("--games wants --autopilot or --autopilot-idle to play them");
+    }
+    if (*gamesOption) {
+        options.games = games;
+    }
+    options.servicesOffline = services == "offline";
     return CheckTyped(typed, cli, options, scenes);
 }
 

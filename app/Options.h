@@ -13,7 +13,7 @@ namespace app {
 struct Options {
     bool headless = false;
     std::optional<std::uint64_t> seed;
-    int scene = 2;
+    int scene = 0;
     std::optional<long> frames;
     std::optional<double> seconds;
     std::string dataDir;
@@ -24,8 +24,15 @@ struct Options {
     bool summary = false;
     bool untilGameOver = false;
     bool autopilot = false;
+    // With the autopilot: whole games through the menu, after which the run quits; each game's
+    // summary is printed when it ends.
+    std::optional<int> games;
+    // The game services are our local ones, or ones with no connection, whose sign-in fails.
+    bool servicesOffline = false;
     // The autopilot flies but stands still, so that meteors fall on the ship.
     bool autopilotIdle = false;
+    // Wave patterns from this file instead of the shipped one.
+    std::string wavesFile;
     // Screenshots of the window at these seconds of the run, written as
     // <screenshotPrefix><seconds>s.png.
     std::vector<double> screenshotAt;

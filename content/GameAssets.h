@@ -7,14 +7,16 @@
 #include "game/Core/CollisionType.h"
 #include "game/Core/DesktopMovementController.h"
 #include "game/Core/MockMovementController.h"
+#include "game/Core/PreferencesGameSettings.h"
 #include "game/Event/CollisionEvent.h"
 #include "game/Event/GameEvent.h"
 #include "game/Event/SkillshotEvent.h"
 
 namespace content {
 
-// The shared assets of the game: channels, controllers and collision classes. Made once and kept
-// for the whole run, as authored assets are; each scene that uses them runs their load hooks.
+// The shared assets of the game: channels, controllers, collision classes and settings. Made once
+// and kept for the whole run, as authored assets are; each scene that uses them runs their load
+// hooks.
 class GameAssets {
     // Every asset below, in the order made; declared first so that it exists when they are.
     std::vector<std::shared_ptr<engine::Asset>> all_;
@@ -63,6 +65,15 @@ public:
     Channel enemyProjectileMoved = Make<Event::GameEvent>("EnemyProjectileMoved");
 
     Channel gameOver = Make<Event::GameEvent>("GameOver");
+
+    // The in-game screen's announcements.
+    Channel gamePaused = Make<Event::GameEvent>("GamePaused");
+    Channel gameUnpaused = Make<Event::GameEvent>("GameUnpaused");
+    Channel gameRestarted = Make<Event::GameEvent>("GameRestarted");
+
+    // The player's music and sound switches, as the main menu keeps them.
+    std::shared_ptr<Core::GameSettings> gameSettings =
+        Make<Core::PreferencesGameSettings>("GameSettings");
 
     // Skill events and the score.
     std::shared_ptr<Event::SkillshotEvent> skillEventDone =

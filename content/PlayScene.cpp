@@ -3,16 +3,17 @@
 #include "content/Bindings.h"
 #include "content/GameAssets.h"
 #include "content/HazardBuilder.h"
+#include "content/InGameScreenBuilder.h"
 #include "content/Listen.h"
 #include "content/Marker.h"
 #include "content/ScoreFactsBuilder.h"
 #include "content/ShipBuilder.h"
 #include "content/SkillshotBuilder.h"
 #include "content/StarFieldBuilder.h"
-#include "content/StatusDisplayBuilder.h"
 #include "content/Templates.h"
 #include "content/Tuning.h"
 #include "content/WaveFile.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "game/Core/AlienController.h"
@@ -20,7 +21,10 @@
 #include "game/Core/ClassicSpawner.h"
 #include "game/Core/CollisionComponent.h"
 #include "game/Core/DisableComponent.h"
+#include "game/Core/GameController.h"
 #include "game/Core/GameOverController.h"
+#include "game/Core/GlobalTime.h"
+#include "game/Core/SettingsReader.h"
 #include "game/Diagnostics/RunSummary.h"
 #include "game/Event/SkillshotEventListener.h"
 #include "game/Manager/AlienSpawnManager.h"
@@ -49,8 +53,12 @@ SceneObject& BuildFormation(engine::Scene& scene) {
     controller.LeftLimit = &Marker(scene, "AlienLeftLimit", {-tuning::kAlienLimitX, 0, 0});
     controller.RightLimit = &Marker(scene, "AlienRightLimit", {tuning::kAlienLimitX, 0, 0});
     controller.AlienMovedDownEvent = assets.alienMovedDown;
-    Listen(formation, assets.spawnDone)
-        .Response.Add(&controller, &Core::AlienController::OnSpawnDone);
+    // The formation stands still while a wave appears, so the wave is in its grid when in place.
+    Listen(formation, assets.spawnStarted)
+        .Response.Add(&controller, bind::SetEnabled(controller, false));
+    auto& spawnDone = Listen(formation, assets.spawnDone);
+    spawnDone.Response.Add(&controller, bind::SetEnabled(controller, true));
+    spawnDone.Response.Add(&controller, &Core::AlienController::OnSpawnDone);
     Listen(formation, assets.alienCreated)
         .Response.Add(&controller, &Core::AlienController::OnAlienCreated);
     Listen(formation, assets.alienDestroyed)
@@ -71,14 +79,14 @@ void BuildAppearLogic(engine::Scene& scene, SceneObject& spawner) {
     effects.AddComponent<SpawnEffect::ScaleAppearEffect>();
 }
 
-void BuildWaves(engine::Scene& scene, SceneObject& formation) {
+void BuildWaves(engine::Scene& scene, SceneObject& formation, std::vector<std::string> waves) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& host = scene.CreateObject("AlienSpawner");
     auto& spawner = host.AddComponent<Core::ClassicSpawner>();
     spawner.SpawnStartedEvent = assets.spawnStarted;
     spawner.SpawnDoneEvent = assets.spawnDone;
     spawner.AlienTemplates = Templates::Get().aliens;
-    spawner.Pattern = ReadWavePatterns(AssetPath("waves/waves.txt"));
+    spawner.Pattern = std::move(waves);
     spawner.SpawnPoint = &Marker(scene, "SpawnPoint", tuning::kSpawnPoint);
     spawner.AlienParent = &formation;
     spawner.Delay = tuning::kAppearDelay;
@@ -126,6 +134,8 @@ void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options, Core
     const GameAssets& assets = GameAssets::Get();
     SceneObject& host = scene.CreateObject("RunSummary");
     auto& summary = host.AddComponent<Diagnostics::RunSummary>();
+    // Every game is counted afresh.
+    *options.counts = Diagnostics::RunCounts{};
     summary.Counts = options.counts;
     summary.QuitOnGameOver = options.quitOnGameOver;
     summary.ScoreHolder = &score;
@@ -161,11 +171,26 @@ std::shared_ptr<Core::MovementController> ShipController(engine::Scene& scene,
 }  // namespace
 
 void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
+    std::optional<std::vector<std::string>> waves =
+        PlayableWaves(options.wavesFile.empty() ? AssetPath("waves/waves.txt") : options.wavesFile,
+                      tuning::kColumns, static_cast<int>(Templates::Get().aliens.size()));
+    if (!waves) {
+        if (options.cannotStart) {
+            options.cannotStart();
+        }
+        engine::Engine::Get().Quit();
+        return;
+    }
     GameAssets::Get().UseIn(scene);
+    // The animation clock of the materials: exactly one, so that it runs at game speed.
+    scene.CreateObject("GlobalTime").AddComponent<Core::GlobalTime>();
+    SceneObject& flow = scene.CreateObject("GameController");
+    flow.AddComponent<Core::GameController>();
+    flow.AddComponent<Core::SettingsReader>(GameAssets::Get().gameSettings);
     BuildPlayArea(scene);
     BuildStarField(scene);
     SceneObject& formation = BuildFormation(scene);
-    BuildWaves(scene, formation);
+    BuildWaves(scene, formation, std::move(*waves));
     BuildPowerups(scene);
     BuildHazards(scene);
     auto controller = ShipController(scene, options);
@@ -175,7 +200,7 @@ void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     }
     BuildGameOver(scene);
     Core::IntValue& score = BuildSkillsAndScore(scene, ship);
-    BuildStatusDisplay(scene, score);
+    BuildInGameScreen(scene, score);
     BuildScoreFacts(scene);
     if (options.counts) {
         BuildRunSummary(scene, options, score, ship);

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "game/Core/DisableComponent.h"
 #include "game/Core/HealthComponent.h"
+#include "game/Core/InstantiateComponent.h"
 #include "game/Core/KeyboardShootingController.h"
 #include "game/Core/SpaceShipMovementComponent.h"
 #include "game/Core/WeaponComponent.h"
@@ -70,6 +71,15 @@ SceneObject& BuildShip(engine::Scene& scene, std::shared_ptr<Core::MovementContr
               assets.shipHit)
         .Response.Add(&health, bind::DecreaseHealth);
     BuildWeapon(scene, ship);
+
+    // It dies as an alien does: it explodes and goes, so nothing hits it afterwards. A second hit
+    // in the frame of its death finds the listener already off and blows up nothing more.
+    auto& remains = ship.AddComponent<Core::InstantiateComponent>();
+    remains.template_ = Templates::Get().explosion;
+    auto& death = Listen(ship, assets.shipDied, true);
+    death.Response.Add(&death, bind::SetEnabled(death, false));
+    death.Response.Add(&remains, &Core::InstantiateComponent::Instantiate);
+    death.Response.Add(&remains, bind::DestroyObject(ship));
     return ship;
 }
 

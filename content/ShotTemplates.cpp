@@ -41,6 +41,7 @@ Core::Projectile& BuildShot(engine::SceneObject& o, const ShotLook& look, float 
     auto& motion = o.AddComponent<Core::LinearMotionComponent>();
     motion.Speed = {0, speed, 0};
     o.AddComponent<Core::DestroyByBoundary>();
+    o.AddComponent<Core::DestroyByTime>().timeToDestroy = tuning::kShotLifetimeSeconds;
     RouteHits(o, own, std::move(collidesWith), hitChannel)
         .Response.Add(static_cast<Core::Spawnable*>(&projectile), bind::Destroy);
     return projectile;

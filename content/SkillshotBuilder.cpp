@@ -1,5 +1,6 @@
 #include "content/SkillshotBuilder.h"
 
+#include "content/Bindings.h"
 #include "content/GameAssets.h"
 #include "content/Listen.h"
 #include "content/Tuning.h"
@@ -84,7 +85,10 @@ void BuildDetector(engine::Scene& scene, SceneObject& ship) {
     Listen(detector, assets.alienDied).Response.Add(&manager, &M::OnKilled);
     Listen<Event::CollisionEventListener>(detector, assets.enemyProjectileHit)
         .Response.Add(&manager, &M::OnKilled);
-    Listen(detector, assets.enemyProjectileMoved).Response.Add(&manager, &M::OnMoved);
+    auto& moves = Listen(detector, assets.enemyProjectileMoved);
+    moves.Response.Add(&manager, &M::OnMoved);
+    // The ship goes when it dies, and a ship that is gone dodges nothing.
+    Listen(detector, assets.shipDied).Response.Add(&moves, bind::SetEnabled(moves, false));
 }
 
 Core::IntValue& BuildScore(engine::Scene& scene) {

@@ -56,6 +56,9 @@ inline constexpr engine::Vec2 kLimitMarkerSize{0.5f, 0.9f};
 inline constexpr engine::Vec2 kPlayerProjectileSize{0.25f, 0.6f};
 inline constexpr engine::Vec2 kEnemyProjectileSize{0.3f, 0.6f};
 inline constexpr engine::Vec2 kShotOutlineShare{0.6f, 0.9f};
+// Long enough for the slowest shot to cross the field; shots fired from outside the play area
+// (by a formation marching on below it after the game is over) never leave it, and go then.
+inline constexpr float kShotLifetimeSeconds = 8.0f;
 
 // The play area: shots that leave it are removed.
 inline constexpr engine::Vec2 kPlayAreaSize{32.0f, 19.0f};
@@ -85,18 +88,6 @@ inline constexpr engine::Color kEnemyProjectileColor{1, 0.55f, 0.3f, 1};
 inline constexpr engine::Color kExplosionColor{1, 0.85f, 0.4f, 1};
 inline constexpr engine::Color kInvasionLineColor{1, 0.2f, 0.2f, 0.35f};
 inline constexpr engine::Color kLimitMarkerColor{1, 0.3f, 0.3f, 0.6f};
-
-// The status texts, in canvas units. The lives stand in the top left corner: anchored there,
-// the text's box is placed by its centre, so its left edge is 20 units in from the side.
-inline constexpr engine::Vec2 kTopLeft{0, 1};
-inline constexpr float kLivesFontSize = 26.0f;
-inline constexpr engine::Vec2 kLivesBoxSize{300, 40};
-inline constexpr engine::Vec3 kLivesPosition{170, -30, 0};
-inline constexpr engine::Color kLivesColor{0.8f, 0.95f, 1, 1};
-// The game-over text stands large in the middle of the screen.
-inline constexpr float kGameOverFontSize = 72.0f;
-inline constexpr engine::Vec2 kGameOverBoxSize{700, 120};
-inline constexpr engine::Color kGameOverColor{1, 0.3f, 0.3f, 1};
 
 }  // namespace content::tuning
 

@@ -9,8 +9,13 @@
 namespace engine {
 
 // Keys the game asks about; the phone's back key arrives as Escape.
-enum class Key { Escape, P, Left, Right, A, D, Space, Enter, F11 };
-constexpr int kKeyCount = 9;
+enum class Key { Escape, P, Left, Right, Up, Down, A, D, Space, Enter, F11 };
+constexpr int kKeyCount = static_cast<int>(Key::F11) + 1;
+
+// The buttons of a gamepad the game asks about, named after their place on the pad: A is the
+// lower face button (accept), B the right one (back).
+enum class GamepadButton { A, B, Start, DpadUp, DpadDown, DpadLeft, DpadRight };
+constexpr int kGamepadButtonCount = static_cast<int>(GamepadButton::DpadRight) + 1;
 
 // What the window told the engine during a frame, besides the input: a replay repeats these.
 enum class WindowEvent { FocusLost, FocusGained, Quit };
@@ -35,9 +40,17 @@ public:
     static bool GetKeyDown(Key key) { return state().pressed.count(key) != 0; }
     // Gamepad stick or d-pad, -1 (left) to +1 (right); 0 without a gamepad.
     static float gamepadHorizontal() { return state().gamepadX; }
+    // The stick alone, -1 (down) to +1 (up); 0 without a gamepad.
+    static float gamepadVertical() { return state().gamepadY; }
     static bool gamepadConnected() { return state().gamepadConnected; }
+    static bool GetGamepadButton(GamepadButton button) {
+        return state().buttonsHeld.count(button) != 0;
+    }
+    static bool GetGamepadButtonDown(GamepadButton button) {
+        return state().buttonsPressed.count(button) != 0;
+    }
     // A gamepad button other than the d-pad went down this frame.
-    static bool GetGamepadButtonDown() { return state().gamepadButtonPressed; }
+    static bool GetGamepadButtonDown() { return state().otherButtonPressed; }
 
     // Writers: the platform source and test scripts.
     static void SetTouches(std::vector<Touch> touches) { state().touches = std::move(touches); }
@@ -50,25 +63,39 @@ public:
         state().pressed.insert(key);
     }
     static void ReleaseKey(Key key) { state().held.erase(key); }
-    static void SetGamepad(bool connected, float horizontal) {
+    static void SetGamepad(bool connected, float horizontal, float vertical = 0) {
         state().gamepadConnected = connected;
         state().gamepadX = horizontal;
+        state().gamepadY = vertical;
     }
-    static void PressGamepadButton() { state().gamepadButtonPressed = true; }
+    static void PressGamepadButton(GamepadButton button = GamepadButton::A) {
+        state().buttonsHeld.insert(button);
+        state().buttonsPressed.insert(button);
+        if (!IsDpad(button)) {
+            state().otherButtonPressed = true;
+        }
+    }
+    // A button of the pad that this game does not name went down.
+    static void PressOtherGamepadButton() { state().otherButtonPressed = true; }
+    static void ReleaseGamepadButton(GamepadButton button) { state().buttonsHeld.erase(button); }
     static void NoteWindowEvent(WindowEvent event) { state().windowEvents.push_back(event); }
-    // Something drawn over the game (a view of the game services) took this frame's input:
-    // the game sees no touch, key or gamepad.
+    // Something drawn over the game (a view of the game services, an advertisement) took this
+    // frame's input: the game sees no touch, key or gamepad.
     static void TakeFrame() {
         state().touches.clear();
         state().held.clear();
         state().pressed.clear();
         state().gamepadX = 0;
-        state().gamepadButtonPressed = false;
+        state().gamepadY = 0;
+        state().buttonsHeld.clear();
+        state().buttonsPressed.clear();
+        state().otherButtonPressed = false;
     }
     // Starts a new frame: keys that went down last frame are no longer "down this frame".
     static void BeginFrame() {
         state().pressed.clear();
-        state().gamepadButtonPressed = false;
+        state().buttonsPressed.clear();
+        state().otherButtonPressed = false;
         state().windowEvents.clear();
     }
     static void Reset() { state() = State{}; }
@@ -81,8 +108,11 @@ public:
         std::set<Key> held;
         std::set<Key> pressed;
         float gamepadX = 0;
+        float gamepadY = 0;
         bool gamepadConnected = false;
-        bool gamepadButtonPressed = false;
+        std::set<GamepadButton> buttonsHeld;
+        std::set<GamepadButton> buttonsPressed;
+        bool otherButtonPressed = false;
         std::vector<WindowEvent> windowEvents;
 
         bool operator==(const State&) const = default;
@@ -91,6 +121,10 @@ public:
     static void Restore(State recorded) { state() = std::move(recorded); }
 
 private:
+    static bool IsDpad(GamepadButton button) {
+        return button == GamepadButton::DpadUp || button == GamepadButton::DpadDown ||
+               button == GamepadButton::DpadLeft || button == GamepadButton::DpadRight;
+    }
     static State& state() {
         static State s;
         return s;

@@ -26,6 +26,12 @@ Color Button::displayColor() const {
     return pressed() ? Shade(color, kPressedShade, 1) : color;
 }
 
+void Button::Press() {
+    if (isActiveAndEnabled() && interactable) {
+        onClick.Invoke();
+    }
+}
+
 void Button::Update() {
     // Touches held through frames in which this button did not run are not ours to take.
     bool inputWasSeen = lastFrame_ == Time::frameCount() - 1;

@@ -25,6 +25,13 @@ void AlienController::Update() {
     MoveAliens();
 }
 
+// Switching off stops a running step before it could publish that it stands still.
+void AlienController::OnDisable() {
+    if (AlienMockMovementController) {
+        AlienMockMovementController->Direction = 0;
+    }
+}
+
 void AlienController::OnSpawnDone(const Event::GameEventArgsPtr& /*args*/) {
     nMaxAliens = nAliens;
     if (nWave > 0) {

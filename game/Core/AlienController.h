@@ -48,6 +48,7 @@ public:
 protected:
     void OnStart() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     static constexpr int kColumns = 11;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quoted.h"
 #include "game/Core/Alien.h"
 #include "game/Core/AlienShootingController.h"
 #include "game/Core/WavePattern.h"
@@ -55,8 +56,8 @@ void ClassicSpawner::SpawnAliens() {
     std::size_t index = static_cast<std::size_t>(wave) % Pattern.size();
     WavePattern::Result parsed = WavePattern::Parse(Pattern[index]);
     if (parsed.badToken) {
-        return Fail(fmt::format("wave pattern {} \"{}\": token \"{}\" is not a whole number", index,
-                                Pattern[index], *parsed.badToken));
+        return Fail(fmt::format("wave pattern {} {}: token {} is not a whole number", index,
+                                engine::Quoted(Pattern[index]), engine::Quoted(*parsed.badToken)));
     }
     AlienShootProbability = std::min(AlienShootProbability + 0.002f, 0.02f);
     std::vector<engine::Ref<engine::SceneObject>> aliens;
@@ -80,15 +81,15 @@ bool ClassicSpawner::CreateAliens(const std::vector<int>& tokens,
     for (int i = 0; i < y; ++i) {
         for (int j = 0; j < x; ++j) {
             if (static_cast<std::size_t>(j) >= tokens.size()) {
-                Fail(fmt::format("wave pattern {} \"{}\": {} tokens for {} columns", index,
-                                 Pattern[index], tokens.size(), x));
+                Fail(fmt::format("wave pattern {} {}: {} tokens for {} columns", index,
+                                 engine::Quoted(Pattern[index]), tokens.size(), x));
                 return false;
             }
             int kind = tokens[static_cast<std::size_t>(j)];
             if (kind < 0 || static_cast<std::size_t>(kind) >= AlienTemplates.size() ||
                 !AlienTemplates[static_cast<std::size_t>(kind)]) {
-                Fail(fmt::format("wave pattern {} \"{}\": token {} (\"{}\") names no alien kind",
-                                 index, Pattern[index], j, kind));
+                Fail(fmt::format("wave pattern {} {}: token {} ({}) names no alien kind", index,
+                                 engine::Quoted(Pattern[index]), j, kind));
                 return false;
             }
             engine::SceneObject& alien =

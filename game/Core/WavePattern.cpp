@@ -1,6 +1,10 @@
 #include "game/Core/WavePattern.h"
 
+#include <fmt/format.h>
+
 #include <limits>
+
+#include "engine/core/Quoted.h"
 
 namespace Core {
 
@@ -67,6 +71,23 @@ WavePattern::Result WavePattern::Parse(std::string_view text) {
         }
         start = comma + 1;
     }
+}
+
+std::optional<std::string> WavePattern::Problem(std::string_view text, int columns, int kinds) {
+    Result parsed = Parse(text);
+    if (parsed.badToken) {
+        return fmt::format("token {} is not a whole number", engine::Quoted(*parsed.badToken));
+    }
+    if (parsed.tokens.size() < static_cast<std::size_t>(columns)) {
+        return fmt::format("{} tokens for {} columns", parsed.tokens.size(), columns);
+    }
+    for (int column = 0; column < columns; ++column) {
+        int kind = parsed.tokens[static_cast<std::size_t>(column)];
+        if (kind < 0 || kind >= kinds) {
+            return fmt::format("token {} ({}) names no alien kind", column, kind);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace Core

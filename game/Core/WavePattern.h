@@ -21,6 +21,11 @@ public:
     // leading sign are allowed, an empty token or one out of the int range is not.
     static Result Parse(std::string_view text);
     static std::optional<int> ParseToken(std::string_view token);
+
+    // What keeps `text` from making a wave of `columns` columns from `kinds` alien kinds: a
+    // token that is not a whole number, fewer tokens than columns, or a used token that names
+    // no kind. Nothing when it makes one; tokens beyond the columns only have to be numbers.
+    static std::optional<std::string> Problem(std::string_view text, int columns, int kinds);
 };
 
 }  // namespace Core

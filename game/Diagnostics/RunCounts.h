@@ -7,7 +7,7 @@
 
 namespace Diagnostics {
 
-// What happened during a run, as the channels told it.
+// What happened during a game, as the channels told it.
 struct RunCounts {
     int wavesSpawned = 0;
     int aliensKilled = 0;
@@ -18,6 +18,8 @@ struct RunCounts {
     bool gameOver = false;
     // "ship" when the ship's death ended the game, "invasion" when an alien passed the line.
     std::string gameOverCause;
+    // Game time from the play scene's start to the game's end.
+    double gameSeconds = 0;
     int score = 0;
     // How many of each skill event, by label.
     std::map<std::string, int> skillEvents;

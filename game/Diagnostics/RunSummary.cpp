@@ -1,7 +1,10 @@
 #include "game/Diagnostics/RunSummary.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Required.h"
+#include "engine/core/Time.h"
 #include "game/Core/AlienShootingController.h"
 #include "game/Core/HealthComponent.h"
 #include "game/Core/Projectile.h"
@@ -20,6 +23,10 @@ T* Sent(const Event::GameEventArgsPtr& args) {
 }
 
 }  // namespace
+
+void RunSummary::OnCreate() {
+    startedAt = engine::Time::timeAsDouble();
+}
 
 void RunSummary::OnSpawnStarted(const Event::GameEventArgsPtr&) {
     ++Counts->wavesSpawned;
@@ -47,12 +54,14 @@ void RunSummary::OnShipHit(const Event::GameEventArgsPtr&) {
 
 void RunSummary::OnShipHealthChanged(const Event::GameEventArgsPtr& args) {
     if (auto* health = Sent<Core::HealthComponent>(args)) {
-        Counts->shipHealth = health->CurrentHealth();
+        // Lives left: a hit in the frame of the death goes below zero, but no life is left.
+        Counts->shipHealth = std::max(health->CurrentHealth(), 0.0f);
     }
 }
 
 void RunSummary::OnShipDied(const Event::GameEventArgsPtr&) {
     shipDied = true;
+    ReadShipReload();
 }
 
 void RunSummary::OnUpgradeCreated(const Event::GameEventArgsPtr& args) {
@@ -88,6 +97,10 @@ void RunSummary::OnMeteorHit(const Event::CollisionGameEventArgsPtr& args) {
 }
 
 void RunSummary::OnQuit() {
+    ReadShipReload();
+}
+
+void RunSummary::ReadShipReload() {
     if (auto* reload = ShipReload.tryGet()) {
         Counts->shipReloadSeconds = reload->TimeToDisable;
     }
@@ -98,6 +111,7 @@ void RunSummary::OnGameOver(const Event::GameEventArgsPtr&) {
     if (!Counts->gameOver) {
         Counts->gameOver = true;
         Counts->gameOverCause = shipDied ? "ship" : "invasion";
+        Counts->gameSeconds = engine::Time::timeAsDouble() - startedAt;
     }
     if (QuitOnGameOver) {
         engine::Engine::Get().Quit();

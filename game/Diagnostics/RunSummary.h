@@ -15,14 +15,14 @@
 
 namespace Diagnostics {
 
-// Counts what the channels announce during a run, for the summary printed at quit, and can end
-// the run at the first game over.
+// Counts what the channels announce during a game, for the summaries, and can end the run at
+// the first game over.
 class RunSummary : public engine::Component {
 public:
     std::shared_ptr<RunCounts> Counts;
     bool QuitOnGameOver = false;
     engine::Ref<Core::IntValue> ScoreHolder;
-    // The reload of the ship's weapon, read when the run ends.
+    // The reload of the ship's weapon, read when the run ends, or when the ship dies and goes.
     engine::Ref<Core::DisableComponent> ShipReload;
 
     void OnSpawnStarted(const Event::GameEventArgsPtr& args);
@@ -47,10 +47,14 @@ public:
     void OnMeteorHit(const Event::CollisionGameEventArgsPtr& args);
 
 protected:
+    void OnCreate() override;
     void OnQuit() override;
 
 private:
+    void ReadShipReload();
+
     bool shipDied = false;
+    double startedAt = 0;
     // Ids of the meteors counted as shot down: two shots may reach one in the same step.
     std::unordered_set<std::uint64_t> meteorsShotDown;
 };

@@ -16,7 +16,8 @@ namespace Event {
 // A channel: an asset that delivers each record raised on it to its registered listeners, first
 // to those for all senders, then to those for the record's sender, the last registered first.
 // Listeners are addressed by position while a raise walks the live lists, so listeners may
-// register and unregister from inside their handlers.
+// register and unregister from inside their handlers. A sender's entry goes with its last
+// listener: senders come and go by the thousand.
 template <class T>
 class GenericEvent : public engine::Asset {
 public:
@@ -37,7 +38,9 @@ public:
         if (entry == instanceEventListeners.end()) {
             return;
         }
-        // Map entries are never erased, so this reference stays valid through nested raises.
+        // The map's nodes stay put when others are added, and an entry emptied meanwhile is
+        // erased only after the outermost raise, so this reference holds through nested raises.
+        Raising raising(*this);
         const std::vector<Listener*>& list = entry->second;
         for (std::size_t j = list.size(); j-- > 0;) {
             if (j < list.size()) {
@@ -53,8 +56,17 @@ public:
     }
     void UnregisterInstanceListener(const engine::SceneObject& instance, Listener* listener) {
         auto entry = instanceEventListeners.find(instance.id());
-        if (entry != instanceEventListeners.end()) {
-            Remove(entry->second, listener);
+        if (entry == instanceEventListeners.end()) {
+            return;
+        }
+        Remove(entry->second, listener);
+        if (!entry->second.empty()) {
+            return;
+        }
+        if (raising_ > 0) {
+            emptied_.push_back(entry->first);
+        } else {
+            instanceEventListeners.erase(entry);
         }
     }
 
@@ -65,6 +77,33 @@ public:
     bool Debug = false;
 
 private:
+    // Counts the passes over senders' lists in progress; the outermost one erases the entries
+    // that were emptied meanwhile and stayed empty.
+    class Raising {
+    public:
+        explicit Raising(GenericEvent& channel) : channel_(channel) { ++channel_.raising_; }
+        Raising(const Raising&) = delete;
+        Raising& operator=(const Raising&) = delete;
+        ~Raising() {
+            if (--channel_.raising_ == 0 && !channel_.emptied_.empty()) {
+                channel_.EraseEmptied();
+            }
+        }
+
+    private:
+        GenericEvent& channel_;
+    };
+
+    void EraseEmptied() {
+        for (std::uint64_t id : emptied_) {
+            auto entry = instanceEventListeners.find(id);
+            if (entry != instanceEventListeners.end() && entry->second.empty()) {
+                instanceEventListeners.erase(entry);
+            }
+        }
+        emptied_.clear();
+    }
+
     static void AddOnce(std::vector<Listener*>& list, Listener* listener) {
         if (std::find(list.begin(), list.end(), listener) == list.end()) {
             list.push_back(listener);
@@ -76,6 +115,9 @@ private:
             list.erase(found);
         }
     }
+
+    int raising_ = 0;
+    std::vector<std::uint64_t> emptied_;
 };
 
 }  // namespace Event

@@ -25,8 +25,9 @@ public:
     engine::ResponseList<const std::shared_ptr<T>&> Response;
 
     void OnEventRaised(const std::shared_ptr<T>& eventArgs) override {
-        if (Event && Event->Debug) [[unlikely]] {
-            LogResponding();
+        const Channel* heard = Heard();
+        if (heard != nullptr && heard->Debug) [[unlikely]] {
+            LogResponding(*heard);
         }
         Response.Invoke(eventArgs);
     }
@@ -67,10 +68,14 @@ protected:
     }
 
 private:
+    // The channel that delivers the raise is the one registered with, whatever `Event` holds
+    // now; a call from outside any channel goes by `Event`.
+    const Channel* Heard() const { return registeredWith_ ? registeredWith_.get() : Event.get(); }
+
     // Kept out of the raise path, which runs many times a frame.
-    [[gnu::cold, gnu::noinline]] void LogResponding() const {
+    [[gnu::cold, gnu::noinline]] void LogResponding(const Channel& heard) const {
         engine::Log::Info(
-            fmt::format("{0} responding to {1} event", sceneObject().name(), Event->name()));
+            fmt::format("{0} responding to {1} event", sceneObject().name(), heard.name()));
     }
 
     std::shared_ptr<Channel> registeredWith_;

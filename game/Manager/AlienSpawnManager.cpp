@@ -1,5 +1,6 @@
 #include "game/Manager/AlienSpawnManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Required.h"
 #include "game/Core/IEnemySpawner.h"
 
@@ -14,8 +15,17 @@ void AlienSpawnManager::OnAlienCreated(const Event::GameEventArgsPtr&) {
 }
 
 void AlienSpawnManager::OnAlienDestroyed(const Event::GameEventArgsPtr&) {
-    int before = alienCount--;
-    if (before == 1) {
+    // An alien that was never counted (one destroyed before it started) must not push the count
+    // below zero, or the last death of a later wave would no longer bring it back to zero.
+    if (alienCount == 0) {
+        if (!reportedUncounted) {
+            reportedUncounted = true;
+            engine::Log::Warning(Describe() +
+                                 ": an alien it never counted was destroyed; the count stays at 0");
+        }
+        return;
+    }
+    if (--alienCount == 0) {
         SpawnWave();
     }
 }

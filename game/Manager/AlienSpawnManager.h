@@ -8,7 +8,7 @@
 namespace Manager {
 
 // Asks for the first wave when the play scene starts and for the next one whenever the last
-// living alien, of whichever wave, has been destroyed.
+// living alien, of whichever wave, has been destroyed. The count never goes below zero.
 class AlienSpawnManager : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> Spawner;
@@ -23,6 +23,7 @@ private:
     void SpawnWave();
 
     int alienCount = 0;
+    bool reportedUncounted = false;
 };
 
 }  // namespace Manager

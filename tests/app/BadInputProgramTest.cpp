@@ -89,10 +89,10 @@ protected:
 
     // A real game's replay, and copies of it from other games and cut short.
     void MakeReplays() {
-        ASSERT_EQ(
-            RunProgram("--headless --seed 4 --autopilot --seconds 10 --record " + File("good.llr"))
-                .exitCode,
-            0);
+        ASSERT_EQ(RunProgram("--headless --scene 2 --seed 4 --autopilot --seconds 10 --record " +
+                             File("good.llr"))
+                      .exitCode,
+                  0);
         std::string good = ReadAll(File("good.llr"));
         auto read = engine::ReplayReader::Read(good);
         ASSERT_TRUE(read.ok()) << read.error;

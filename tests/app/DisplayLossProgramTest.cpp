@@ -42,7 +42,7 @@ TEST_P(DisplayLossTest, TheGameStopsInOrderWithItsSummaryAndSaysWhy) {
         " && { Xvfb -displayfd 9 -screen 0 1280x720x24 9>display 2>/dev/null & "
         "x=$!; for i in $(seq 100); do [ -s display ] && break; sleep 0.1; done; "
         "d=:$(cat display); DISPLAY=$d " LASTLINE_BINARY
-        " --seed 3 --autopilot --seconds 60 --summary --data-dir data "
+        " --scene 2 --seed 3 --autopilot --seconds 60 --summary --data-dir data "
         "--pref Music=1 >out 2>err & g=$!; "
         "DISPLAY=$d xdotool search --sync --name 'Last Line' >/dev/null; sleep 2; " +
         std::string(GetParam().loss) + "; wait $g; echo $? >rc; kill $x 2>/dev/null; wait; }";

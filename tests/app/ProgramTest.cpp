@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "app/Program.h"
@@ -17,7 +18,8 @@ using testing_support::JsonNumber;
 using testing_support::JsonWord;
 using testing_support::RunProgram;
 
-const char* kTwoMinutesOfAutopilot = "--headless --seed 11 --autopilot --seconds 120 --summary";
+const char* kTwoMinutesOfAutopilot =
+    "--headless --scene 2 --seed 11 --autopilot --seconds 120 --summary";
 
 TEST(Program, TwoMinutesOfAutopilotPlayAGame) {
     auto run = RunProgram(kTwoMinutesOfAutopilot);
@@ -45,7 +47,7 @@ bool HasErrorLines(const std::string& err) {
 }
 
 TEST(Program, FiveMinutesOfAutopilotCatchPowerupsAndMeetTheBonusAlien) {
-    auto run = RunProgram("--headless --seed 11 --autopilot --seconds 300 --summary");
+    auto run = RunProgram("--headless --scene 2 --seed 11 --autopilot --seconds 300 --summary");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_GE(JsonNumber(run.out, "powerupsDropped").value_or(0), 1);
     EXPECT_GE(JsonNumber(run.out, "powerupsCollected").value_or(0), 1);
@@ -58,7 +60,7 @@ TEST(Program, FiveMinutesOfAutopilotCatchPowerupsAndMeetTheBonusAlien) {
 }
 
 TEST(Program, AShipKeptStillDrawsMeteorsWithinAMinute) {
-    auto run = RunProgram("--headless --seed 5 --autopilot-idle --seconds 60 --summary");
+    auto run = RunProgram("--headless --scene 2 --seed 5 --autopilot-idle --seconds 60 --summary");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_GE(JsonNumber(run.out, "meteorsFallen").value_or(0), 1);
     EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
@@ -66,13 +68,33 @@ TEST(Program, AShipKeptStillDrawsMeteorsWithinAMinute) {
 }
 
 TEST(Program, AStillShipLosesToTheInvasionAndCanStopThere) {
-    auto run = RunProgram("--headless --seed 5 --seconds 900 --summary --until-game-over");
+    auto run =
+        RunProgram("--headless --scene 2 --seed 5 --seconds 900 --summary --until-game-over");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(JsonWord(run.out, "gameOver"), "true");
     EXPECT_LT(JsonNumber(run.out, "gameSeconds").value_or(900), 899);
     std::string cause = JsonWord(run.out, "gameOverCause").value_or("");
     EXPECT_TRUE(cause == "invasion" || cause == "ship") << cause;
     EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
+}
+
+// Also when the run would wait for a game over that can never come.
+TEST(Program, WithoutAPlayableWaveItSaysSoOnceAndExitsWithTwo) {
+    platform_test::TempFolder folder;
+    std::string onlyBad = folder.File("waves.txt");
+    std::ofstream(onlyBad, std::ios::binary) << "0,1,x\n\x1b[2J\x07\n";
+    for (const std::string& waves : {folder.File("missing.txt"), onlyBad}) {
+        auto run = RunProgram("--headless --scene 2 --until-game-over --waves " + waves +
+                              DataDirOption(folder.path()));
+        EXPECT_EQ(run.exitCode, 2) << waves << "\n" << run.err;
+        std::size_t cannotStart = 0;
+        for (std::size_t at = run.err.find("cannot start"); at != std::string::npos;
+             at = run.err.find("cannot start", at + 1)) {
+            ++cannotStart;
+        }
+        EXPECT_EQ(cannotStart, 1u) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "raw bytes of the file";
+    }
 }
 
 TEST(Program, CommandLineMistakesAreRefused) {
@@ -119,7 +141,7 @@ TEST(Program, AWindowShowsTheShipAndTheAliens) {
     platform_test::TempFolder folder;
     std::string prefix = folder.File("shot-");
     auto run = RunProgram(
-        "--seed 3 --autopilot --seconds 5 --window 1280x720 --screenshot-at 4 "
+        "--scene 2 --seed 3 --autopilot --seconds 5 --window 1280x720 --screenshot-at 4 "
         "--screenshot-prefix " +
             prefix + DataDirOption(folder.path()),
         "SDL_AUDIODRIVER=dummy");

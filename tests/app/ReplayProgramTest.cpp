@@ -52,8 +52,8 @@ class DeterminismTest : public ReplayProgramTest, public testing::WithParamInter
 // Two minutes of autopilot play, recorded; the replay puts every object where it stood in every
 // frame, and so does a second game of the same seed.
 TEST_P(DeterminismTest, AReplayAndASecondGameOfTheSeedMatchTheGameFrameForFrame) {
-    std::string game =
-        " --headless --autopilot --seconds 120 --summary --seed " + std::to_string(GetParam().seed);
+    std::string game = " --headless --scene 2 --autopilot --seconds 120 --summary --seed " +
+                       std::to_string(GetParam().seed);
     auto recorded = RunProgram(game + " --record " + File("game.llr") + " --trace-positions " +
                                File("recorded.txt"));
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, DeterminismTest,
                          testing_support::CaseName{});
 
 TEST_F(ReplayProgramTest, AGameWithoutASeedIsGivenOneThatTheReplayPlaysAgain) {
-    auto recorded =
-        RunProgram("--headless --autopilot --seconds 30 --summary --record " + File("game.llr"));
+    auto recorded = RunProgram("--headless --scene 2 --autopilot --seconds 30 --summary --record " +
+                               File("game.llr"));
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     auto replayed = RunProgram("--headless --summary --replay " + File("game.llr"));
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
@@ -90,10 +90,10 @@ TEST_F(ReplayProgramTest, AGameWithoutASeedIsGivenOneThatTheReplayPlaysAgain) {
 }
 
 TEST_F(ReplayProgramTest, AReplayStopsEarlierWhenAskedTo) {
-    ASSERT_EQ(
-        RunProgram("--headless --seed 3 --autopilot --seconds 20 --record " + File("game.llr"))
-            .exitCode,
-        0);
+    ASSERT_EQ(RunProgram("--headless --scene 2 --seed 3 --autopilot --seconds 20 --record " +
+                         File("game.llr"))
+                  .exitCode,
+              0);
     auto replayed = RunProgram("--headless --summary --frames 100 --replay " + File("game.llr"));
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
     EXPECT_EQ(JsonNumber(replayed.out, "frames"), 100);
@@ -102,8 +102,8 @@ TEST_F(ReplayProgramTest, AReplayStopsEarlierWhenAskedTo) {
 // The best games keep their replays, and watching one plays that game again to its end.
 TEST_F(ReplayProgramTest, AKeptGameIsWatchedToTheSameEnd) {
     std::string data = testing_support::DataDirOption(folder.path() / "data");
-    auto played =
-        RunProgram("--headless --seed 5 --seconds 900 --summary --until-game-over" + data);
+    auto played = RunProgram(
+        "--headless --scene 2 --seed 5 --seconds 900 --summary --until-game-over" + data);
     ASSERT_EQ(played.exitCode, 0) << played.err;
     ASSERT_EQ(testing_support::JsonWord(played.out, "gameOver"), "true");
     auto watched = RunProgram("--headless --summary --watch 1" + data);
@@ -121,8 +121,9 @@ TEST_F(ReplayProgramTest, AHeadlessGameReplaysInAWindowToTheSameEnd) {
     if (std::getenv("DISPLAY") == nullptr) {
         GTEST_SKIP() << "no display; ./test runs the suite under xvfb-run";
     }
-    auto played = RunProgram("--headless --seed 21 --autopilot --seconds 5 --summary --record " +
-                             File("game.llr"));
+    auto played =
+        RunProgram("--headless --scene 2 --seed 21 --autopilot --seconds 5 --summary --record " +
+                   File("game.llr"));
     ASSERT_EQ(played.exitCode, 0) << played.err;
     std::thread player([] {
         std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -154,7 +155,7 @@ TEST_F(ReplayProgramTest, AGamePlayedInAWindowReplaysHeadlessToTheSameEnd) {
             "2>&1");
     });
     auto played =
-        RunProgram("--seed 9 --seconds 8 --summary --window 1280x720 --record " +
+        RunProgram("--scene 2 --seed 9 --seconds 8 --summary --window 1280x720 --record " +
                    File("window.llr") + testing_support::DataDirOption(folder.path() / "data"));
     player.join();
     ASSERT_EQ(played.exitCode, 0) << played.err;

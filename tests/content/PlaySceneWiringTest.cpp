@@ -10,15 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "content/GameAssets.h"
-#include "content/Scenes.h"
+#include "PlaySceneFixture.h"
 #include "content/Templates.h"
 #include "content/Tuning.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/AudioDevice.h"
-#include "engine/platform/headless/SilentAudioDevice.h"
 #include "engine/render/Sprite.h"
 #include "game/Core/Alien.h"
 #include "game/Core/AlienController.h"
@@ -31,7 +27,6 @@
 #include "game/Event/Records.h"
 #include "support/CaseName.h"
 #include "support/CombatRecorder.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
@@ -41,23 +36,8 @@ using engine::SceneObject;
 // Long enough for a shot placed on its target to meet it in the physics world.
 constexpr int kMeetingFrames = 3;
 
-class PlaySceneWiring : public testing_support::EngineFixture {
+class PlaySceneWiring : public play_test::PlaySceneFixture {
 protected:
-    PlaySceneWiring() {
-        engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
-        engine.AddSystem(engine::SilentAudioDevice::ForHeadlessRun());
-        content::RegisterScenes(engine, {});
-        engine.LoadSceneNow(content::kPlayScene);
-    }
-
-    SceneObject& Named(const std::string& name) {
-        SceneObject* object = engine.scene().Find(name);
-        if (object == nullptr) {
-            throw std::runtime_error("the play scene has no " + name);
-        }
-        return *object;
-    }
-    SceneObject& Ship() { return Named("SpaceShip"); }
     SceneObject& Weapon() {
         for (SceneObject* child : Ship().children()) {
             if (child->name() == "Weapon") {
@@ -102,7 +82,6 @@ protected:
         return n;
     }
 
-    const content::GameAssets& assets = content::GameAssets::Get();
     const content::Templates& templates = content::Templates::Get();
     Recorder gameOver{assets.gameOver};
 };

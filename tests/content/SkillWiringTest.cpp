@@ -155,8 +155,12 @@ TEST_F(SkillWiring, AnAlienKillIsOfferedWhileTheAlienIsStillThereAndScores) {
     EXPECT_NEAR(heard[0].position.x, where.x, 0.2f);
     EXPECT_NEAR(heard[0].position.y, where.y, 0.2f);
     EXPECT_EQ(Named("Score").GetComponent<Core::IntValue>()->Value(), heard[0].points);
-    EXPECT_EQ(Named("ScoreText").GetComponent<engine::Text>()->text,
-              "SCORE: " + std::to_string(heard[0].points));
+    std::string points = std::to_string(heard[0].points);
+    EXPECT_EQ(Named("PointsText").GetComponent<engine::Text>()->text, "POINTS: " + points);
+    // The screen floats the event's label where the alien died.
+    SceneObject& label = Named("SkillshotText(Clone)");
+    EXPECT_EQ(label.GetComponent<engine::Text>()->text, "Hit +" + points);
+    EXPECT_EQ(label.parent(), &Named("Canvas"));
 }
 
 TEST_F(SkillWiring, AShotDownEnemyShotIsOneBallisticDefense) {

@@ -17,7 +17,9 @@ enum FramePart : std::uint8_t {
     kScreen = 1 << 2,        // width, height
     kHeld = 1 << 3,          // a bit for each key held
     kPressed = 1 << 4,       // a bit for each key gone down this frame
-    kGamepad = 1 << 5,       // a byte (1 connected, 2 a button gone down), then x (float)
+    kGamepad = 1 << 5,       // a byte (1 connected, 2 a button the game does not name gone
+                             // down), x and y (floats), a bit for each button held, and for
+                             // each gone down this frame
     kWindowEvents = 1 << 6,  // count, then each event's number
 };
 constexpr std::uint8_t kAllParts = 0x7F;

@@ -28,7 +28,8 @@ public:
     // The next frame, or the fault that stops it.
     std::optional<FrameFault> Next(ReplayFrame& into) {
         frame_.input.pressed.clear();
-        frame_.input.gamepadButtonPressed = false;
+        frame_.input.buttonsPressed.clear();
+        frame_.input.otherButtonPressed = false;
         frame_.input.windowEvents.clear();
         auto parts = in_.Byte();
         if (!parts) {
@@ -114,28 +115,30 @@ private:
         return std::nullopt;
     }
 
-    Fault Keys(std::uint8_t parts, std::uint8_t part, std::set<Key>& keys) {
-        if (!(parts & part)) {
-            return std::nullopt;
-        }
+    // A set of keys or buttons, a bit for each.
+    template <class Enum>
+    Fault Members(std::set<Enum>& members, int count, const char* what) {
         auto bits = in_.Unsigned();
         if (!bits) {
             return Cut();
         }
-        if (*bits >> kKeyCount != 0) {
-            return FrameFault{fmt::format("unknown keys {:#x}", *bits)};
+        if (*bits >> count != 0) {
+            return FrameFault{fmt::format("unknown {} {:#x}", what, *bits)};
         }
-        keys.clear();
-        for (int k = 0; k < kKeyCount; ++k) {
+        members.clear();
+        for (int k = 0; k < count; ++k) {
             if (*bits & (std::uint64_t{1} << k)) {
-                keys.insert(static_cast<Key>(k));
+                members.insert(static_cast<Enum>(k));
             }
         }
         return std::nullopt;
     }
-    Fault Held(std::uint8_t parts) { return Keys(parts, layout::kHeld, frame_.input.held); }
+    Fault Held(std::uint8_t parts) {
+        return parts & layout::kHeld ? Members(frame_.input.held, kKeyCount, "keys") : std::nullopt;
+    }
     Fault Pressed(std::uint8_t parts) {
-        return Keys(parts, layout::kPressed, frame_.input.pressed);
+        return parts & layout::kPressed ? Members(frame_.input.pressed, kKeyCount, "keys")
+                                        : std::nullopt;
     }
 
     Fault Gamepad(std::uint8_t parts) {
@@ -144,16 +147,22 @@ private:
         }
         auto flags = in_.Byte();
         auto x = in_.Float();
-        if (!flags || !x) {
+        auto y = in_.Float();
+        if (!flags || !x || !y) {
             return Cut();
         }
-        if (*flags > 3 || !std::isfinite(*x) || std::abs(*x) > 1) {
+        auto inRange = [](float v) { return std::isfinite(v) && std::abs(v) <= 1; };
+        if (*flags > 3 || !inRange(*x) || !inRange(*y)) {
             return FrameFault{"a gamepad out of its range"};
         }
         frame_.input.gamepadConnected = (*flags & 1) != 0;
-        frame_.input.gamepadButtonPressed = (*flags & 2) != 0;
+        frame_.input.otherButtonPressed = (*flags & 2) != 0;
         frame_.input.gamepadX = *x;
-        return std::nullopt;
+        frame_.input.gamepadY = *y;
+        if (auto fault = Members(frame_.input.buttonsHeld, kGamepadButtonCount, "buttons")) {
+            return fault;
+        }
+        return Members(frame_.input.buttonsPressed, kGamepadButtonCount, "buttons");
     }
 
     Fault WindowEvents(std::uint8_t parts) {

@@ -12,10 +12,19 @@ namespace layout = replay_layout;
 
 namespace {
 
-std::uint64_t KeyBits(const std::set<Key>& keys) {
+// A part of the input that the replay does not carry would be lost from every replay without a
+// word: one added to Input::State must be written here and read in ReplayReader (and the format
+// version raised), and this size changed with it. The size is that of the state as written and
+// read here (touches, screen size, keys held and pressed, the gamepad's stick, connection and
+// buttons, window events) with 64-bit libstdc++.
+static_assert(sizeof(Input::State) == 272,
+              "Input::State has changed: record the change in replays");
+
+template <class Enum>
+std::uint64_t Bits(const std::set<Enum>& members) {
     std::uint64_t bits = 0;
-    for (Key key : keys) {
-        bits |= std::uint64_t{1} << static_cast<int>(key);
+    for (Enum member : members) {
+        bits |= std::uint64_t{1} << static_cast<int>(member);
     }
     return bits;
 }
@@ -52,7 +61,8 @@ std::uint8_t ChangedParts(const ReplayFrame& frame, const ReplayFrame& previous)
     mark(now.held != before.held, layout::kHeld);
     mark(!now.pressed.empty(), layout::kPressed);
     mark(now.gamepadConnected != before.gamepadConnected || now.gamepadX != before.gamepadX ||
-             now.gamepadButtonPressed,
+             now.gamepadY != before.gamepadY || now.buttonsHeld != before.buttonsHeld ||
+             !now.buttonsPressed.empty() || now.otherButtonPressed,
          layout::kGamepad);
     mark(!now.windowEvents.empty(), layout::kWindowEvents);
     return parts;
@@ -77,15 +87,18 @@ void WriteFrame(const ReplayFrame& frame, std::uint8_t parts, ReplayBytesOut& ou
         out.Unsigned(static_cast<std::uint64_t>(in.screenHeight));
     }
     if (parts & layout::kHeld) {
-        out.Unsigned(KeyBits(in.held));
+        out.Unsigned(Bits(in.held));
     }
     if (parts & layout::kPressed) {
-        out.Unsigned(KeyBits(in.pressed));
+        out.Unsigned(Bits(in.pressed));
     }
     if (parts & layout::kGamepad) {
         out.Byte(static_cast<std::uint8_t>((in.gamepadConnected ? 1 : 0) |
-                                           (in.gamepadButtonPressed ? 2 : 0)));
+                                           (in.otherButtonPressed ? 2 : 0)));
         out.Float(in.gamepadX);
+        out.Float(in.gamepadY);
+        out.Unsigned(Bits(in.buttonsHeld));
+        out.Unsigned(Bits(in.buttonsPressed));
     }
     if (parts & layout::kWindowEvents) {
         out.Unsigned(in.windowEvents.size());

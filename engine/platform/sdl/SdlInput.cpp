@@ -24,6 +24,10 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
             return Key::Left;
         case SDL_SCANCODE_RIGHT:
             return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
         case SDL_SCANCODE_A:
             return Key::A;
         case SDL_SCANCODE_D:
@@ -38,6 +42,32 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
         default:
             return std::nullopt;
     }
+}
+
+std::optional<GamepadButton> ButtonOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return GamepadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return GamepadButton::B;
+        case SDL_CONTROLLER_BUTTON_START:
+            return GamepadButton::Start;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return GamepadButton::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return GamepadButton::DpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return GamepadButton::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return GamepadButton::DpadRight;
+        default:
+            return std::nullopt;
+    }
+}
+
+float StickAxis(SDL_GameController* controller, SDL_GameControllerAxis axis) {
+    float v = static_cast<float>(SDL_GameControllerGetAxis(controller, axis)) / 32767;
+    return std::abs(v) < kStickDeadZone ? 0 : std::clamp(v, -1.0f, 1.0f);
 }
 
 }  // namespace
@@ -77,7 +107,8 @@ void SdlInput::Handle(const SDL_Event& event) {
             CloseController(event.cdevice.which);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            HandleControllerButton(event);
+        case SDL_CONTROLLERBUTTONUP:
+            HandleControllerButton(event, event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         default:
             break;
@@ -98,16 +129,16 @@ void SdlInput::HandleKey(const SDL_Event& event, bool down) {
     }
 }
 
-void SdlInput::HandleControllerButton(const SDL_Event& event) {
-    // The d-pad steers; every other button answers "go on".
-    switch (event.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return;
-        default:
-            Input::PressGamepadButton();
+void SdlInput::HandleControllerButton(const SDL_Event& event, bool down) {
+    auto button = ButtonOf(event.cbutton.button);
+    if (!button) {
+        if (down) {
+            Input::PressOtherGamepadButton();
+        }
+    } else if (down) {
+        Input::PressGamepadButton(*button);
+    } else {
+        Input::ReleaseGamepadButton(*button);
     }
 }
 
@@ -167,6 +198,8 @@ void SdlInput::CloseController(std::int32_t instanceId) {
     if (found != controllers_.end()) {
         SDL_GameControllerClose(found->second);
         controllers_.erase(found);
+        // A pad pulled out with a button down never reports the release.
+        ReleaseButtons();
     }
 }
 
@@ -178,8 +211,12 @@ float SdlInput::GamepadHorizontal() const {
     if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) != 0) {
         return 1;
     }
-    float x = static_cast<float>(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX)) / 32767;
-    return std::abs(x) < kStickDeadZone ? 0 : std::clamp(x, -1.0f, 1.0f);
+    return StickAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
+}
+
+float SdlInput::GamepadVertical() const {
+    // SDL's stick points down for positive values; ours, like the world, up.
+    return -StickAxis(controllers_.begin()->second, SDL_CONTROLLER_AXIS_LEFTY);
 }
 
 void SdlInput::Publish() const {
@@ -189,16 +226,29 @@ void SdlInput::Publish() const {
     }
     Input::SetTouches(std::move(touches));
     bool connected = !controllers_.empty();
-    Input::SetGamepad(connected, connected ? GamepadHorizontal() : 0);
+    if (connected) {
+        Input::SetGamepad(true, GamepadHorizontal(), GamepadVertical());
+    } else {
+        Input::SetGamepad(false, 0, 0);
+    }
 }
 
 void SdlInput::ReleaseAll() {
-    for (Key key : {Key::Escape, Key::P, Key::Left, Key::Right, Key::A, Key::D, Key::Space,
-                    Key::Enter, Key::F11}) {
+    for (Key key : {Key::Escape, Key::P, Key::Left, Key::Right, Key::Up, Key::Down, Key::A, Key::D,
+                    Key::Space, Key::Enter, Key::F11}) {
         Input::ReleaseKey(key);
     }
+    ReleaseButtons();
     positions_.clear();
     fingerIds_.clear();
+}
+
+void SdlInput::ReleaseButtons() {
+    for (GamepadButton button :
+         {GamepadButton::A, GamepadButton::B, GamepadButton::Start, GamepadButton::DpadUp,
+          GamepadButton::DpadDown, GamepadButton::DpadLeft, GamepadButton::DpadRight}) {
+        Input::ReleaseGamepadButton(button);
+    }
 }
 
 }  // namespace engine

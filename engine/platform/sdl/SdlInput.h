@@ -13,7 +13,8 @@ struct _SDL_GameController;
 namespace engine {
 
 // Turns SDL's input events into the engine's Input: fingers and the mouse's left button as
-// touches in window pixels, the game's keys, and the first game controller's stick and d-pad.
+// touches in window pixels, the game's keys, and the first game controller's stick, d-pad and
+// buttons.
 class SdlInput {
 public:
     SdlInput() = default;
@@ -30,8 +31,9 @@ public:
     void ReleaseAll();
 
 private:
+    void ReleaseButtons();
     void HandleKey(const SDL_Event& event, bool down);
-    void HandleControllerButton(const SDL_Event& event);
+    void HandleControllerButton(const SDL_Event& event, bool down);
     void HandleFinger(const SDL_Event& event);
     void HandleMouse(const SDL_Event& event);
     void OpenController(int deviceIndex);
@@ -39,6 +41,7 @@ private:
     void SetTouch(std::int64_t sdlFinger, Vec2 position);
     void RemoveTouch(std::int64_t sdlFinger);
     float GamepadHorizontal() const;
+    float GamepadVertical() const;
 
     static constexpr std::int64_t kMouseFinger = -1;
 

@@ -17,6 +17,9 @@ namespace engine {
 namespace {
 
 constexpr float kDimmedLabelAlpha = 0.5f;
+// The frame round the focused button, in canvas units.
+constexpr float kFocusFrame = 4;
+constexpr Color kFocusColor{1, 0.85f, 0.3f, 1};
 
 // A text texture placed in `rect`: aligned across, centred down, scaled with its element.
 SDL_FRect Place(const SdlTextCache::Entry& entry, const ScreenRect& rect, TextAlign align,
@@ -85,6 +88,12 @@ void SdlUiPainter::DrawImage(const Image& image, const Viewport& viewport) const
 
 void SdlUiPainter::DrawButton(const Button& button, const Viewport& viewport) const {
     ScreenRect rect = button.Rect(viewport);
+    if (button.focused) {
+        float f = kFocusFrame * Canvas::Scale(viewport);
+        SDL_FRect frame{rect.x - f, rect.y - f, rect.width + 2 * f, rect.height + 2 * f};
+        SdlTextures::Tint(textures_.white(), kFocusColor);
+        SDL_RenderCopyF(renderer_, textures_.white(), nullptr, &frame);
+    }
     SDL_FRect dest = ToSdl(rect);
     SdlTextures::Tint(textures_.white(), button.displayColor());
     SDL_RenderCopyF(renderer_, textures_.white(), nullptr, &dest);

@@ -29,10 +29,11 @@ double RefreshSeconds(SDL_Window* window) {
 }
 
 // With no display SDL falls back on drivers that draw nowhere: a window there would be a game
-// no one sees. They are for those who ask for them by name.
+// no one sees. They are for those who ask for them by name (tests, say).
 bool ShowsAnything() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    bool asked = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    // The hint reads the environment's SDL_VIDEODRIVER too.
+    bool asked = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     return asked || driver == nullptr ||
            (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0);
 }

@@ -541,6 +541,23 @@ TEST_F(AlienControllerTest, StepsBeforeTheFirstWaveMoveNothing) {
     EXPECT_TRUE(movedDownRecords.empty());
 }
 
+// The play scene switches the formation off while a wave appears, often in the middle of a step.
+TEST_F(AlienControllerTest, SwitchedOffMidStepItPublishesNoDirectionUntilItStepsAgain) {
+    std::vector<Alien*> row = AddGrid(1, 3);
+    StartWave();
+    ASSERT_TRUE(RunUntil([&] { return movement->Direction != 0; }, kGiveUp, "a step"));
+    Vec3 stoppedAt = row[0]->sceneObject().position();
+
+    controller.SetEnabled(false);
+    EXPECT_EQ(movement->Direction, 0);
+    RunFor(2 * controller.Delay);
+    EXPECT_EQ(row[0]->sceneObject().position(), stoppedAt);
+    EXPECT_EQ(movement->Direction, 0);
+
+    controller.SetEnabled(true);
+    EXPECT_TRUE(RunUntil([&] { return movement->Direction != 0; }, kGiveUp, "the next step"));
+}
+
 TEST_F(AlienControllerTest, TimedObjectsBelowTheFormationMoveOnlySideways) {
     std::vector<Alien*> row = AddGrid(1, 3);
     rightLimit.setPosition({2.9f, 0, 0});

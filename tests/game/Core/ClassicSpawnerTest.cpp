@@ -283,6 +283,14 @@ TEST_F(ClassicSpawnerTest, ErrorLineNamesThePatternAndTheToken) {
     EXPECT_TRUE(log.contains("\" two\""));
 }
 
+TEST_F(ClassicSpawnerTest, ErrorLineShowsThePatternsBytesOnlyEscaped) {
+    auto& spawner = MakeSpawner({"0,\x1b[2J\a"}, 2, 1);
+    spawner.SpawnAliens();
+    ASSERT_EQ(log.count(engine::LogKind::Error), 1);
+    EXPECT_TRUE(log.contains(R"("0,\x1b[2J\x07")")) << log.lines().back().text;
+    EXPECT_EQ(log.lines().back().text.find('\x1b'), std::string::npos);
+}
+
 TEST_F(ClassicSpawnerTest, WithoutStrategyOrEffectNothingIsCreated) {
     for (bool dropStrategy : {true, false}) {
         auto& spawner = MakeSpawner({"0"}, 1, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 #include "support/CaseName.h"
@@ -53,3 +54,31 @@ TEST(WavePattern, ReportsTheFirstTokenThatIsNoWholeNumber) {
         EXPECT_EQ(*parsed.badToken, c.badToken) << c.text;
     }
 }
+
+struct ProblemCase {
+    std::string name;
+    std::string text;
+    std::optional<std::string> problem;
+};
+void PrintTo(const ProblemCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WavePatternProblem : public ::testing::TestWithParam<ProblemCase> {};
+
+// Three columns of three kinds.
+TEST_P(WavePatternProblem, NamesWhatKeepsTheTextFromMakingAWave) {
+    EXPECT_EQ(WavePattern::Problem(GetParam().text, 3, 3), GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WavePatternProblem,
+    ::testing::Values(
+        ProblemCase{"Good", "0,1,2", std::nullopt},
+        ProblemCase{"ExtraNumbersIgnored", "2,1,0,7,-4", std::nullopt},
+        ProblemCase{"NotAWholeNumber", "0,\x1b,2", R"(token "\x1b" is not a whole number)"},
+        ProblemCase{"ExtraTokenNotANumber", "0,1,2,x", R"(token "x" is not a whole number)"},
+        ProblemCase{"TooFewTokens", "0,1", "2 tokens for 3 columns"},
+        ProblemCase{"KindTooHigh", "0,3,1", "token 1 (3) names no alien kind"},
+        ProblemCase{"KindNegative", "-1,0,1", "token 0 (-1) names no alien kind"}),
+    [](const auto& info) { return info.param.name; });

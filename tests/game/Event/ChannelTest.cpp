@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -224,19 +225,70 @@ TEST_F(RegistrationTest, UnregisteringWhatIsNotThereChangesNothing) {
     EXPECT_EQ(channel.instanceEventListeners.count(y.id()), 0u);
 }
 
-TEST_F(RegistrationTest, SendersEntryStaysAfterItsLastListenerLeaves) {
+// Senders come and go by the thousand (every alien, every shot): an entry left behind for each
+// would grow the map for as long as the game runs.
+TEST_F(RegistrationTest, SendersEntryGoesWithItsLastListener) {
     Event::GameEvent channel("Moved");
     engine::SceneObject& x = Create("X");
-    Probe own;
-    channel.RegisterInstanceListener(x, &own);
-    channel.UnregisterInstanceListener(x, &own);
+    Probe first, second;
+    channel.RegisterInstanceListener(x, &first);
+    channel.RegisterInstanceListener(x, &second);
+    channel.UnregisterInstanceListener(x, &first);
+    EXPECT_EQ(channel.instanceEventListeners.count(x.id()), 1u);
+    channel.UnregisterInstanceListener(x, &second);
 
     channel.Raise(std::make_shared<Event::GameEventArgs>(&x, 0.0f));
 
-    ASSERT_EQ(channel.instanceEventListeners.count(x.id()), 1u);
-    EXPECT_TRUE(channel.instanceEventListeners.at(x.id()).empty());
-    EXPECT_EQ(own.calls, 0);
+    EXPECT_EQ(channel.instanceEventListeners.count(x.id()), 0u);
+    EXPECT_EQ(first.calls + second.calls, 0);
 }
+
+// The pass over a sender's list holds on to it: a list emptied during the pass, or during a raise
+// nested in it, goes only when the outermost raise is over, unless it filled up again.
+struct EmptiedCase {
+    std::string name;
+    bool nestedRaise;
+    bool comesBack;
+    Journal expected;
+    Journal next;
+};
+void PrintTo(const EmptiedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EmptiedDuringRaiseTest : public event_test::WiringFixture,
+                               public ::testing::WithParamInterface<EmptiedCase> {};
+
+TEST_P(EmptiedDuringRaiseTest, EntryGoesOnlyAfterTheRaise) {
+    const EmptiedCase& c = GetParam();
+    Build({For("X", "X1"), For("X", "X2"), All("A")});
+    wired["X2"].handler->onFirstCall = [&] {
+        wired["X2"].listener->SetEnabled(false);
+        wired["X1"].listener->SetEnabled(false);
+        if (c.nestedRaise) {
+            Raise("X");
+        }
+        if (c.comesBack) {
+            wired["X1"].listener->SetEnabled(true);
+        }
+    };
+    std::uint64_t x = Object("X").id();
+
+    EXPECT_EQ(RaiseAndTake("X"), c.expected);
+    EXPECT_EQ(channel->instanceEventListeners.count(x), c.comesBack ? 1u : 0u);
+    EXPECT_EQ(RaiseAndTake("X"), c.next) << "the next raise";
+}
+
+// Filled again during the pass, the list's position 0 holds a listener when the pass reaches it.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmptiedDuringRaiseTest,
+    ::testing::Values(
+        EmptiedCase{"ByTheLastListenerItself", false, false, {"A", "X2"}, {"A"}},
+        EmptiedCase{"ThenANestedRaise", true, false, {"A", "X2", "A"}, {"A"}},
+        EmptiedCase{"AndFilledAgain", false, true, {"A", "X2", "X1"}, {"A", "X1"}},
+        EmptiedCase{
+            "ThenANestedRaiseAndFilledAgain", true, true, {"A", "X2", "A", "X1"}, {"A", "X1"}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(RegistrationTest, ChannelStartsWithoutListeners) {
     Event::GameEvent channel("Moved");

@@ -123,9 +123,7 @@ TEST_P(LeaveTest, ListenerThatGoesIsNoLongerRegistered) {
 
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(channel->eventListeners.empty());
-    for (const auto& [id, list] : channel->instanceEventListeners) {
-        EXPECT_TRUE(list.empty()) << "the entry stays, empty";
-    }
+    EXPECT_TRUE(channel->instanceEventListeners.empty()) << "the sender's entry went with it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,6 +141,33 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::CaseName());
 
 using DestroyedListenerTest = LifecycleFixture;
+
+TEST_F(DestroyedListenerTest, TenThousandSendersThatComeAndGoLeaveTheChannelAsItWas) {
+    Build({All("A"), For("X", "X1")});
+    const std::size_t entries = channel->instanceEventListeners.size();
+    std::vector<engine::SceneObject*> senders;
+    for (int i = 0; i < 10000; ++i) {
+        engine::SceneObject& sender = Create("Shot");
+        auto& listener = sender.AddComponent<Event::GameEventListener>();
+        listener.Event = channel;
+        listener.InstanceListener = true;
+        // Enabled only now that its channel is set, as a copied template is.
+        listener.SetEnabled(false);
+        listener.SetEnabled(true);
+        senders.push_back(&sender);
+    }
+    ASSERT_EQ(channel->instanceEventListeners.size(), entries + 10000);
+    channel->Raise(std::make_shared<Event::GameEventArgs>(senders.back(), 0.0f));
+
+    for (engine::SceneObject* sender : senders) {
+        engine.Destroy(*sender);
+    }
+    Frames(1);
+
+    EXPECT_EQ(channel->instanceEventListeners.size(), entries);
+    EXPECT_EQ(channel->eventListeners.size(), 1u);
+    EXPECT_EQ(RaiseAndTake("X"), (Journal{"A", "X1"}));
+}
 
 TEST_F(DestroyedListenerTest, StillHearsUntilTheEndOfTheFrame) {
     Build({All("L")});

@@ -29,8 +29,7 @@ void PrintTo(const DebugCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class DebugLineTest : public event_test::WiringFixture,
-                      public ::testing::WithParamInterface<DebugCase> {
+class DebugLineFixture : public event_test::WiringFixture {
 protected:
     Journal LinesOfOneRaise() {
         std::size_t before = log.lines().size();
@@ -43,6 +42,8 @@ protected:
         return lines;
     }
 };
+
+class DebugLineTest : public DebugLineFixture, public ::testing::WithParamInterface<DebugCase> {};
 
 TEST_P(DebugLineTest, EachRespondingListenerWritesOneLineBeforeItsHandlers) {
     Build({All("A"), For("X", "X1")});
@@ -62,6 +63,43 @@ INSTANTIATE_TEST_SUITE_P(
                                  "X responding to Moved event", "handled by X1"}},
                       DebugCase{"DebugClear", false, {"handled by A", "handled by X1"}}),
     testing_support::CaseName());
+
+// The listener's channel field changes while it is registered: the channel that delivers the
+// raise is the one it registered with, and that one's flag and name are the ones that count.
+struct ChangedChannelCase {
+    std::string name;
+    bool registeredDebug;
+    bool replacedByOther;
+    bool otherDebug;
+    Journal lines;
+};
+void PrintTo(const ChangedChannelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChangedChannelDebugLineTest : public DebugLineFixture,
+                                    public ::testing::WithParamInterface<ChangedChannelCase> {};
+
+TEST_P(ChangedChannelDebugLineTest, NamesTheChannelItRegisteredWith) {
+    const ChangedChannelCase& c = GetParam();
+    Build({All("A")});
+    channel->Debug = c.registeredDebug;
+    auto other = std::make_shared<Event::GameEvent>("Other");
+    other->Debug = c.otherDebug;
+    wired["A"].listener->Event = c.replacedByOther ? other : nullptr;
+
+    EXPECT_EQ(LinesOfOneRaise(), c.lines);
+    EXPECT_EQ(wired["A"].handler->records.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangedChannelDebugLineTest,
+    ::testing::Values(
+        ChangedChannelCase{"FieldCleared", true, false, false, {"A responding to Moved event"}},
+        ChangedChannelCase{
+            "FieldSetToAQuietChannel", true, true, false, {"A responding to Moved event"}},
+        ChangedChannelCase{"FieldSetToADebugChannel", false, true, true, {}}),
+    [](const auto& info) { return info.param.name; });
 
 struct InstanceCase {
     std::string name;

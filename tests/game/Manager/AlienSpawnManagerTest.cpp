@@ -63,15 +63,22 @@ TEST_F(AlienSpawnManagerTest, CountsEveryWaveTogether) {
     EXPECT_EQ(spawner->requests, 3);
 }
 
-TEST_F(AlienSpawnManagerTest, BelowZeroNothingHappens) {
+// A destroyed record for an alien it never counted must not push the count below zero: the next
+// wave's last death would then never bring it back to zero.
+TEST_F(AlienSpawnManagerTest, NeverCountsBelowZeroSaysSoOnceAndTheNextWaveStillComes) {
     Frames(1);
     Destroyed(2);
     EXPECT_EQ(spawner->requests, 1);
-    Created(2);
-    EXPECT_EQ(spawner->requests, 1);
+    EXPECT_EQ(log.count(engine::LogKind::Warning), 1);
+
     Created(1);
     Destroyed(1);
     EXPECT_EQ(spawner->requests, 2);
+    Destroyed(1);
+    Created(2);
+    Destroyed(2);
+    EXPECT_EQ(spawner->requests, 3);
+    EXPECT_EQ(log.count(engine::LogKind::Warning), 1) << "said once";
 }
 
 TEST_F(AlienSpawnManagerTest, MissingSpawnerIsReportedAndTheFrameGoesOn) {

@@ -43,8 +43,13 @@ std::vector<ReplayFrame> Frames() {
     frames[10].input.held = {Key::Left, Key::Space};
     frames[12].input.gamepadConnected = true;
     frames[12].input.gamepadX = -0.75f;
-    frames[12].input.gamepadButtonPressed = true;
+    frames[12].input.gamepadY = 0.5f;
+    frames[12].input.otherButtonPressed = true;
+    frames[12].input.buttonsHeld = {engine::GamepadButton::A, engine::GamepadButton::DpadLeft};
+    frames[12].input.buttonsPressed = {engine::GamepadButton::A};
     frames[13].input.gamepadConnected = true;
+    frames[13].input.buttonsHeld = {engine::GamepadButton::DpadLeft};
+    frames[14].input.gamepadConnected = true;
     frames[20].input.screenWidth = 1920;
     frames[20].input.screenHeight = 1080;
     frames[21].input.screenWidth = 1920;

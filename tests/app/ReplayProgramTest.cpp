@@ -89,6 +89,17 @@ TEST_F(ReplayProgramTest, AGameWithoutASeedIsGivenOneThatTheReplayPlaysAgain) {
     EXPECT_EQ(Summary(replayed), Summary(recorded));
 }
 
+// From the menu through two whole games, the menu pilot pressing the keys between them.
+TEST_F(ReplayProgramTest, GamesPlayedThroughTheMenuReplayGameForGame) {
+    auto recorded = RunProgram(
+        "--headless --seed 8 --autopilot-idle --games 2 --summary --record " + File("games.llr"));
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    auto replayed = RunProgram("--headless --summary --replay " + File("games.llr"));
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(std::count(recorded.out.begin(), recorded.out.end(), '\n'), 2) << recorded.out;
+    EXPECT_EQ(replayed.out, recorded.out);
+}
+
 TEST_F(ReplayProgramTest, AReplayStopsEarlierWhenAskedTo) {
     ASSERT_EQ(RunProgram("--headless --scene 2 --seed 3 --autopilot --seconds 20 --record " +
                          File("game.llr"))

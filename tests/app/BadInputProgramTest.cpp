@@ -247,9 +247,12 @@ TEST_F(BadInputTest, AWindowLargerThanTheDisplayIsClampedAndSaidSo) {
     if (std::getenv("DISPLAY") == nullptr) {
         GTEST_SKIP() << "no display; ./test runs the suite under xvfb-run";
     }
+    // Under the sanitizers, the leak report of the display's libraries is not the game's word.
+    const std::string quiet = "ASAN_OPTIONS=${ASAN_OPTIONS}:print_suppressions=0";
     for (const char* size : {"16384x16384", "99999x99999", "1281x400"}) {
         auto run = RunProgram(std::string("--frames 3 --window ") + size +
-                              testing_support::DataDirOption(folder.path() / "data"));
+                                  testing_support::DataDirOption(folder.path() / "data"),
+                              quiet);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         auto complaints = Complaints(run.err);
         ASSERT_EQ(complaints.size(), 1u) << run.err;
@@ -258,8 +261,9 @@ TEST_F(BadInputTest, AWindowLargerThanTheDisplayIsClampedAndSaidSo) {
                   0u)
             << complaints[0];
     }
-    auto fits = RunProgram("--frames 3 --window 320x180" +
-                           testing_support::DataDirOption(folder.path() / "data"));
+    auto fits = RunProgram(
+        "--frames 3 --window 320x180" + testing_support::DataDirOption(folder.path() / "data"),
+        quiet);
     EXPECT_EQ(fits.exitCode, 0) << fits.err;
     EXPECT_TRUE(Complaints(fits.err).empty()) << fits.err;
 }

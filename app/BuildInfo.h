@@ -4,9 +4,9 @@
 
 namespace app {
 
-// The game this program is, as a replay names it: its version, and a hash of its tuning (the
-// tuning values and the wave patterns), taken from the files when the build is configured.
-inline constexpr const char* kGameVersion = LASTLINE_VERSION;
+// A hash of the game's tuning (the tuning values and the wave patterns), taken from the files
+// when the build is configured: a replay names it with the game's version, as the same inputs
+// under other tuning play another game.
 inline constexpr std::uint64_t kTuningHash = LASTLINE_TUNING_HASH;
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,7 @@
 #include "app/MenuPilot.h"
 #include "app/PositionTrace.h"
 #include "app/SavedDataPath.h"
+#include "app/Version.h"
 #include "app/WholeFile.h"
 #include "content/AdSettings.h"
 #include "content/Scenes.h"
@@ -34,6 +36,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AudioDevice.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FontList.h"
 #include "engine/platform/headless/HeadlessInput.h"
 #include "engine/platform/headless/SilentAudioDevice.h"
 #include "engine/platform/local/LocalAds.h"
@@ -72,6 +76,10 @@ int Game::Run() {
         replay_ || !DataFolderUsable() ? engine::SavedData::kInMemory : SavedDataPath(options_));
     if (options_.printScores || options_.printAchievements) {
         return PrintServices();
+    }
+    if (!engine::DataFolder::Current().found()) {
+        std::fprintf(stderr, "%s\n", engine::DataFolder::Current().problem().c_str());
+        return 2;
     }
     std::sort(options_.screenshotAt.begin(), options_.screenshotAt.end());
     if (!AddSystems()) {
@@ -180,11 +188,11 @@ std::optional<int> Game::LoadReplayBytes(const std::string& bytes, const std::st
     std::string refusal;
     if (!result.ok()) {
         refusal = result.error;
-    } else if (header.gameVersion != kGameVersion || header.tuningHash != kTuningHash) {
+    } else if (header.gameVersion != GameVersion() || header.tuningHash != kTuningHash) {
         refusal = fmt::format(
             "it was recorded by Last Line {} with tuning {:016x}; this is Last Line {} with "
             "tuning {:016x}, which would play another game",
-            header.gameVersion, header.tuningHash, kGameVersion, kTuningHash);
+            header.gameVersion, header.tuningHash, GameVersion(), kTuningHash);
     }
     if (!refusal.empty()) {
         std::fprintf(stderr, "cannot play %s: %s\n", source.c_str(), refusal.c_str());
@@ -253,6 +261,10 @@ bool Game::AddSystems() {
     if (window_ != nullptr) {
         engine::SdlRendererOptions look;
         look.spriteFolder = content::AssetPath("sprites");
+        if (std::string font = engine::FontList::FirstPresent(content::AssetPath("fonts.txt"));
+            !font.empty()) {
+            look.fontFile = font;
+        }
         engine_.AddSystem(std::make_unique<engine::SdlRenderer>(*window_, look));
     }
     return AddPositionTrace();
@@ -260,7 +272,7 @@ bool Game::AddSystems() {
 
 bool Game::AddWindow() {
     engine::SdlWindowOptions look{options_.windowWidth, options_.windowHeight, options_.fullscreen,
-                                  "Last Line"};
+                                  "Last Line", options_.renderer};
     // A replay's window only shows: the game's input comes from the replay.
     look.playerInput = !replay_;
     if (replay_ && !replay_->frames.empty()) {
@@ -353,7 +365,7 @@ bool Game::StartRecording() {
         return true;
     }
     engine::ReplayHeader header;
-    header.gameVersion = kGameVersion;
+    header.gameVersion = GameVersion();
     header.seed = *options_.seed;
     header.startScene = options_.scene;
     header.tuningHash = kTuningHash;
@@ -484,6 +496,9 @@ void Game::PrintSummary(std::optional<int> game) const {
     };
     // Times to the millisecond: finer digits are float noise.
     auto milliseconds = [](double seconds) { return std::round(seconds * 1000) / 1000; };
+    std::vector<double> waveStarts;
+    std::transform(c.waveStartSeconds.begin(), c.waveStartSeconds.end(),
+                   std::back_inserter(waveStarts), milliseconds);
     nlohmann::ordered_json summary;
     if (game) {
         summary["game"] = *game;
@@ -493,6 +508,7 @@ void Game::PrintSummary(std::optional<int> game) const {
         {"frames", engine::Time::frameCount()},
         {"gameSeconds", milliseconds(game ? c.gameSeconds : engine::Time::timeAsDouble())},
         {"wavesSpawned", c.wavesSpawned},
+        {"waveStartSeconds", waveStarts},
         {"aliensKilled", c.aliensKilled},
         {"shotsFired", c.shotsFired},
         {"enemyShotsFired", c.enemyShotsFired},

@@ -5,8 +5,11 @@
 
 #include <charconv>
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "app/OptionValues.h"
+#include "app/Version.h"
 
 namespace app {
 
@@ -112,6 +115,10 @@ std::optional<int> CheckTyped(const Typed& typed, CLI::App& cli, Options& option
 std::optional<int> ParseOptions(int argc, char** argv, Options& options,
                                 const std::map<int, std::string>& scenes) {
     CLI::App cli{"Last Line: hold the line against the marching formation."};
+    cli.set_version_flag("--version", VersionText(), "Print the version and the commit, and quit");
+    cli.footer(
+        "The game reads its data from share/lastline in the program's folder or one above it;\n"
+        "LASTLINE_DATA_DIR names another folder.");
     Typed typed;
     cli.add_flag("--headless", options.headless, "Run without window and sound");
     cli.add_option("--seed", typed.seed,
@@ -127,6 +134,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options,
                    fmt::format("Window size as WxH, from {}x{} to the display's size",
                                option_values::kMinWindowWidth, option_values::kMinWindowHeight));
     cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
+    const std::map<std::string, engine::RendererChoice> renderers{
+        {"auto", engine::RendererChoice::Auto},
+        {"gpu", engine::RendererChoice::Gpu},
+        {"software", engine::RendererChoice::Software}};
+    std::string renderer = "auto";
+    cli.add_option("--renderer", renderer,
+                   "Draw with the GPU, with SDL's software renderer, or pick: the GPU unless "
+                   "its GL draws on the CPU")
+        ->check(CLI::IsMember({"auto", "gpu", "software"}))
+        ->capture_default_str();
     cli.add_option("--log", options.logFile, "Also write the log to this file");
     cli.add_flag("--summary", options.summary, "Print a JSON line of what happened at quit");
     cli.add_flag("--until-game-over", options.untilGameOver, "Quit when the game is over");
@@ -163,11 +180,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options,
                    "Write a hash of every object's position for each frame to this file");
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) {
+        // --help and --version.
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         return Refuse(e.what());
     }
+    options.renderer = renderers.at(renderer);
     options.autopilot = options.autopilot || options.autopilotIdle;
     if (*gamesOption && !options.autopilot) {
         return Refuse("--games wants --autopilot or --autopilot-idle to play them");

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/sdl/RendererPick.h"
+
 namespace app {
 
 // What the command line asks of a run.
@@ -20,6 +22,9 @@ struct Options {
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
+    // Which of SDL's renderers draws the window: auto takes the GPU's unless its GL draws on
+    // the CPU.
+    engine::RendererChoice renderer = engine::RendererChoice::Auto;
     std::string logFile;
     bool summary = false;
     bool untilGameOver = false;

@@ -7,12 +7,15 @@
 namespace content::tuning {
 
 // The formation: 11 columns 1.2 apart (12 units wide) stepping between limits 26 units apart,
-// so it crosses the field in about 18 steps and reaches the invasion line in a few minutes.
+// so it crosses the field in 14 steps and needs 8 steps down to reach the invasion line. The first
+// wave steps every 0.8 s; each later one 0.1 s sooner, down to 0.2 s from the seventh wave on.
+// Around the sixth wave the formation reaches the line before even a ship that dodges every
+// shot clears it (scripts/balance measures this).
 inline constexpr engine::Vec3 kSpawnPoint{-6.0f, 6.4f, 0};
 inline constexpr float kAlienLimitX = 13.0f;
-inline constexpr float kStepSize = 0.8f;
-inline constexpr float kStepDelay = 1.6f;
-inline constexpr float kMinStepDelay = 0.6f;
+inline constexpr float kStepSize = 1.0f;
+inline constexpr float kStepDelay = 0.8f;
+inline constexpr float kMinStepDelay = 0.2f;
 inline constexpr float kAppearDelay = 0.05f;
 inline constexpr int kColumns = 11;
 inline constexpr int kRows = 5;
@@ -30,19 +33,23 @@ inline constexpr float kAlienSecondsPerFrame = 0.5f;
 // The gun hangs below the alien's outline, so its line-of-fire rays never start inside it.
 inline constexpr float kAlienGunY = -0.55f;
 
-// The aliens' fire.
-inline constexpr float kAlienAttemptsPerSecond = 4.0f;
+// The aliens' fire. A wave's fire chance rises from 0.022 in the first wave to 0.03 from the
+// fifth on; the ceiling keeps an alien that outlives its wave from rising further. Shots fall
+// fast enough to cross the field in under 2 s, yet leave a watchful player time to step aside.
+inline constexpr float kAlienAttemptsPerSecond = 3.5f;
 inline constexpr float kAlienShotDelay = 0.6f;
-inline constexpr float kAlienMaxProbability = 0.06f;
-inline constexpr float kEnemyProjectileSpeed = 6.0f;
+inline constexpr float kAlienMaxProbability = 0.03f;
+inline constexpr float kEnemyProjectileSpeed = 9.0f;
 
 // The ship.
 inline constexpr float kShipY = -6.8f;
 inline constexpr float kShipLimitX = 12.8f;
 inline constexpr float kShipSpeed = 9.0f;
 inline constexpr float kShipLives = 3;
-inline constexpr float kReloadSeconds = 0.45f;
-inline constexpr float kProjectileSpeed = 16.0f;
+// A shot crosses the field in half a second: slower ones miss the marching formation too often
+// for a wave to be cleared in well under a minute.
+inline constexpr float kReloadSeconds = 0.3f;
+inline constexpr float kProjectileSpeed = 30.0f;
 // The outline is smaller than the picture: a shot grazing a wing tip is a near miss.
 inline constexpr engine::Vec2 kShipSize{1.3f, 0.8f};
 inline constexpr engine::Vec2 kShipOutline{1.1f, 0.6f};
@@ -108,13 +115,14 @@ inline constexpr float kCloseCallY = kInvasionLineY + 3;
 
 // Power-ups: an attempt every 20 s that drops one three times in four, so one comes about every
 // 20 to 40 s; rapid fire is drawn twice as often as an extra life. From the ship's reload of
-// 0.45 s, four rapid-fire catches take it to 0.13 s; later ones do nothing.
+// 0.3 s, three rapid-fire catches take it to 0.225 s; later ones do nothing, so a long game does
+// not outgun the faster march of its later waves.
 inline constexpr float kUpgradeAttemptsPerSecond = 0.05f;
 inline constexpr float kUpgradeSpawnProb = 0.75f;
 inline constexpr float kExtraLifeWeight = 1.0f;
 inline constexpr float kRapidFireWeight = 2.0f;
-inline constexpr float kRapidFireStep = 0.08f;
-inline constexpr float kMinReloadSeconds = 0.15f;
+inline constexpr float kRapidFireStep = 0.025f;
+inline constexpr float kMinReloadSeconds = 0.225f;
 inline constexpr float kUpgradeDropY = 8.6f;
 inline constexpr float kUpgradeDropHalfWidth = 11.0f;
 inline constexpr float kUpgradeFallSpeed = 2.5f;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Quoted.h"
+#include "engine/platform/DataFolder.h"
 #include "game/Core/WavePattern.h"
 
 namespace content {
@@ -77,7 +78,7 @@ std::optional<std::vector<std::string>> PlayableWaves(const std::string& path, i
 }
 
 std::string AssetPath(const std::string& relative) {
-    return std::string(LASTLINE_ASSET_DIR) + "/" + relative;
+    return engine::DataFolder::Current().File(relative);
 }
 
 }  // namespace content

@@ -19,7 +19,7 @@ std::optional<std::vector<std::string>> ReadWavePatterns(const std::string& path
 std::optional<std::vector<std::string>> PlayableWaves(const std::string& path, int columns,
                                                       int kinds);
 
-// The folder of the game's data files.
+// A file or folder of the game's data folder (engine::DataFolder).
 std::string AssetPath(const std::string& relative);
 
 }  // namespace content

@@ -39,8 +39,6 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void Update() {}
-    virtual void PhysicsUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnOverlapEnter(SceneObject& /*other*/) {}
@@ -51,6 +49,12 @@ protected:
     virtual void OnQuit() {}
 
 private:
+    // Every frame and every fixed step, for the components whose class defines them. These
+    // defaults tell the engine that it does not, so that its passes leave the component out
+    // from then on; being private, an override cannot call them by mistake.
+    virtual void Update() { updateLeftAlone_ = true; }
+    virtual void PhysicsUpdate() { physicsUpdateLeftAlone_ = true; }
+
     friend class SceneObject;
     friend class ComponentList;
     friend class ObjectLifetime;
@@ -60,6 +64,8 @@ private:
     bool created_ = false;
     bool live_ = false;
     bool started_ = false;
+    bool updateLeftAlone_ = false;
+    bool physicsUpdateLeftAlone_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 namespace engine {
@@ -8,7 +7,8 @@ namespace engine {
 class Component;
 
 // Every component of the scene in creation order, and the passes of hooks over the live ones.
-// Components added during a pass wait for the next one.
+// Components added during a pass wait for the next one. Each pass walks only the components it
+// may concern: those not started yet, and those whose class has an Update or a PhysicsUpdate.
 class ComponentList {
 public:
     void Add(Component& component);
@@ -25,9 +25,18 @@ public:
     void Quit();
 
 private:
-    void ForEachLive(const char* hook, const std::function<void(Component&)>& f);
+    // Every hook of every frame passes here, so the call is inlined rather than type-erased.
+    template <class F>
+    void ForEachLive(const char* hook, F&& f);
+
+    // A pass over `list` with `hook`, then the list without those `done` says it is done with.
+    template <class Call, class Done>
+    static void Pass(std::vector<Component*>& list, const char* hook, Call call, Done done);
 
     std::vector<Component*> components_;
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> updating_;
+    std::vector<Component*> stepping_;
 };
 
 }  // namespace engine

@@ -29,8 +29,10 @@ Engine::~Engine() {
     timers_.Clear();
     // Systems go in reverse order, so later ones may use earlier ones to the end.
     while (!systems_.empty()) {
+        systemFound_.clear();
         systems_.pop_back();
     }
+    systemFound_.clear();
     current = nullptr;
 }
 

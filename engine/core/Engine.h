@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/ComponentList.h"
 #include "engine/core/EngineSystem.h"
@@ -17,6 +19,7 @@
 #include "engine/core/SequenceRunner.h"
 #include "engine/core/Template.h"
 #include "engine/core/TimerQueue.h"
+#include "engine/core/TypeSlot.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -41,16 +44,27 @@ public:
     T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
         systems_.push_back(std::move(system));
+        systemFound_.clear();
         return ref;
     }
+    // The first system of type T, or nullptr. Asked every frame by many components, so the
+    // answer is remembered until the systems change.
     template <class T>
     T* GetSystem() const {
-        for (auto& s : systems_) {
-            if (auto* t = dynamic_cast<T*>(s.get())) {
-                return t;
+        const std::size_t slot = TypeSlot::Of<T>();
+        for (const auto& [found, system] : systemFound_) {
+            if (found == slot) {
+                return static_cast<T*>(system);
             }
         }
-        return nullptr;
+        T* first = nullptr;
+        for (auto& s : systems_) {
+            if ((first = dynamic_cast<T*>(s.get())) != nullptr) {
+                break;
+            }
+        }
+        systemFound_.emplace_back(slot, first);
+        return first;
     }
 
     // Scenes by index.
@@ -105,6 +119,7 @@ private:
     void UnloadScene();
 
     EngineSystems systems_;
+    mutable std::vector<std::pair<std::size_t, void*>> systemFound_;
     ComponentList components_;
     SequenceRunner sequences_;
     TimerQueue timers_;

@@ -94,6 +94,7 @@ void ObjectLifetime::RemoveNow(Scene& scene, std::vector<SceneObject*> roots) {
             auto& siblings = o->parent_->children_;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
             o->parent_ = nullptr;
+            o->TransformChanged();
         }
     }
     RemoveOrphans(scene);

@@ -58,6 +58,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    TransformChanged();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
@@ -91,11 +92,7 @@ void SceneObject::setLocalScale(Vec3 s) {
 }
 
 Vec3 SceneObject::position() const {
-    if (parent_ == nullptr) {
-        return localPosition_;
-    }
-    return parent_->position() +
-           parent_->rotation().Rotate(localPosition_.scaled(parent_->lossyScale()));
+    return World().position;
 }
 
 void SceneObject::setPosition(Vec3 p) {
@@ -111,7 +108,7 @@ void SceneObject::setPosition(Vec3 p) {
 }
 
 Quat SceneObject::rotation() const {
-    return parent_ == nullptr ? localRotation_ : parent_->rotation() * localRotation_;
+    return World().rotation;
 }
 
 void SceneObject::setRotation(Quat q) {
@@ -120,7 +117,22 @@ void SceneObject::setRotation(Quat q) {
 }
 
 Vec3 SceneObject::lossyScale() const {
-    return parent_ == nullptr ? localScale_ : parent_->lossyScale().scaled(localScale_);
+    return World().scale;
+}
+
+const SceneObject::WorldTransform& SceneObject::World() const {
+    if (world_.version != 0 && transformStamp() <= world_.version) {
+        return world_;
+    }
+    if (parent_ == nullptr) {
+        world_ = {0, localPosition_, localRotation_, localScale_};
+    } else {
+        const WorldTransform& up = parent_->World();
+        world_ = {0, up.position + up.rotation.Rotate(localPosition_.scaled(up.scale)),
+                  up.rotation * localRotation_, up.scale.scaled(localScale_)};
+    }
+    world_.version = transformVersion_;
+    return world_;
 }
 
 void SceneObject::TranslateLocalAxes(Vec3 delta) {
@@ -131,10 +143,21 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    foundCount_ = 0;
     engine_->Register(ref);
     if (!engine_->lifecycleSuspended()) {
         RefreshComponent(ref, activeInHierarchy() && !removed_);
     }
+}
+
+void SceneObject::Remember(const Found& found) const {
+    if (foundCount_ < kRemembered) {
+        found_[foundCount_++] = found;
+        return;
+    }
+    // Full: the oldest answer makes room; it is worked out again if it is asked for again.
+    found_[nextForgotten_] = found;
+    nextForgotten_ = (nextForgotten_ + 1) % kRemembered;
 }
 
 void SceneObject::RefreshLifecycle() {

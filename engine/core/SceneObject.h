@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -8,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeSlot.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -55,6 +59,15 @@ public:
     void TranslateLocalAxes(Vec3 delta);
     // Grows on every write to any transform, so that followers can tell when to look again.
     static std::uint64_t transformVersion() { return transformVersion_; }
+    // The transform version of the last write to this object's transform or to a parent's:
+    // where it is not above a follower's last look, the object has not moved since.
+    std::uint64_t transformStamp() const {
+        std::uint64_t stamp = 0;
+        for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
+            stamp = std::max(stamp, o->transformStamp_);
+        }
+        return stamp;
+    }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -67,21 +80,12 @@ public:
     // The first component of type T on this object, or nullptr.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                return t;
-            }
-        }
-        return nullptr;
+        return static_cast<T*>(Lookup<std::remove_cv_t<T>>().first);
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                found.push_back(t);
-            }
-        }
+        AppendComponents(found);
         return found;
     }
     // On this object and its descendants, in hierarchy order (depth first, children in order).
@@ -100,11 +104,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         Visit(includeInactive, [&](const SceneObject& o) {
-            for (auto& c : o.components_) {
-                if (auto* t = dynamic_cast<T*>(c.get())) {
-                    found.push_back(t);
-                }
-            }
+            o.AppendComponents(found);
             return true;
         });
         return found;
@@ -146,7 +146,65 @@ private:
         }
         return true;
     }
-    static void TransformChanged() { ++transformVersion_; }
+    void TransformChanged() { transformStamp_ = ++transformVersion_; }
+
+    // The world values, worked out from the parent's and kept until this object or one above
+    // it is moved, turned or scaled again: most objects are asked far more often than moved.
+    struct WorldTransform {
+        // The transform version they were worked out at; 0 for never.
+        std::uint64_t version;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    const WorldTransform& World() const;
+
+    // What a lookup by type found on this object: the first match and whether there are more.
+    // Components are only ever added, so an answer holds until the next one comes. The last few
+    // answers are kept inside the object, where a lookup finds them without another memory load.
+    struct Found {
+        std::uint32_t slot;
+        bool many;
+        void* first;
+    };
+    static constexpr std::size_t kRemembered = 6;
+    template <class T>
+    Found Lookup() const {
+        const auto slot = static_cast<std::uint32_t>(TypeSlot::Of<T>());
+        for (std::size_t i = 0; i < foundCount_; ++i) {
+            if (found_[i].slot == slot) {
+                return found_[i];
+            }
+        }
+        Found found{slot, false, nullptr};
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (found.first != nullptr) {
+                    found.many = true;
+                    break;
+                }
+                found.first = t;
+            }
+        }
+        Remember(found);
+        return found;
+    }
+    void Remember(const Found& found) const;
+    template <class T>
+    void AppendComponents(std::vector<T*>& found) const {
+        const Found answer = Lookup<std::remove_cv_t<T>>();
+        if (!answer.many) {
+            if (answer.first != nullptr) {
+                found.push_back(static_cast<T*>(answer.first));
+            }
+            return;
+        }
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found.push_back(t);
+            }
+        }
+    }
 
     std::string name_;
     std::string tag_;
@@ -159,7 +217,12 @@ private:
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    std::uint64_t transformStamp_ = 0;
+    mutable WorldTransform world_{};
     Engine* engine_ = nullptr;
+    mutable std::array<Found, kRemembered> found_{};
+    mutable std::size_t foundCount_ = 0;
+    mutable std::size_t nextForgotten_ = 0;
 
     static inline std::uint64_t transformVersion_ = 0;
 };

@@ -45,6 +45,14 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, Ra
     return detail::CastRay(simulation_->world(), origin, direction, kRayLength, start);
 }
 
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction,
+                                                const std::function<bool(const Collider&)>& accepts,
+                                                RayStart start) {
+    simulation_->Prepare();
+    return detail::CastRayFirst(simulation_->world(), origin, direction, kRayLength, start,
+                                accepts);
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius) {
     simulation_->Prepare();
     return detail::OverlapCircle(simulation_->world(), center, radius);

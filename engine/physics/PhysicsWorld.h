@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -41,6 +43,11 @@ public:
     // at all with RayStart::SkipsContaining (a shooter's own outline around its gun).
     std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction,
                                        RayStart start = RayStart::HitsContaining);
+    // The nearest collider along the same ray that `accepts` takes; the others are passed
+    // through. The search ends at that collider, however many lie beyond it.
+    std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction,
+                                      const std::function<bool(const Collider&)>& accepts,
+                                      RayStart start = RayStart::HitsContaining);
     // Every collider whose outline reaches into the circle.
     std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius);
 

@@ -1,15 +1,12 @@
 #include "engine/platform/AudioAssets.h"
 
 #include "engine/platform/AudioClip.h"
-
-#ifndef LASTLINE_AUDIO_DIR
-#error "LASTLINE_AUDIO_DIR comes from tools/audio/CMakeLists.txt"
-#endif
+#include "engine/platform/DataFolder.h"
 
 namespace engine {
 
 std::string AudioAssets::Directory() {
-    return LASTLINE_AUDIO_DIR;
+    return DataFolder::Current().File("audio");
 }
 
 std::string AudioAssets::Path(const std::string& name) {

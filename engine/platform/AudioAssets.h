@@ -7,7 +7,7 @@ namespace engine {
 
 class AudioClip;
 
-// The sounds our synthesiser (tools/audio) writes into the build tree at build time: cues
+// The sounds our synthesiser (tools/audio) writes at build time into the data folder's audio/: cues
 // "explosion", "player_shot", "alien_shot", "hit", "powerup" and music loops "music_1" to
 // "music_3", each a .wav file.
 class AudioAssets {

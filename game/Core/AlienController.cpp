@@ -1,5 +1,6 @@
 #include "game/Core/AlienController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -157,15 +158,26 @@ bool AlienController::SortIntoRows(std::array<AlienList, kRows>& enemiesByRow) c
 }
 
 void AlienController::MoveDestroyByTimeObjects(engine::Vec3 delta) {
-    // The timers of one object come one after another; an object with two still moves once.
-    const engine::SceneObject* previous = nullptr;
-    for (DestroyByTime* timed : sceneObject().GetComponentsInChildren<DestroyByTime>(false)) {
+    // An object with two timers still moves once.
+    std::vector<engine::SceneObject*> moved;
+    for (DestroyByTime* timed : DestroyByTime::All()) {
         engine::SceneObject& object = timed->sceneObject();
-        if (&object != previous) {
-            object.setPosition(object.position() + delta);
+        if (!IsBelow(object) || !object.activeInHierarchy() ||
+            std::find(moved.begin(), moved.end(), &object) != moved.end()) {
+            continue;
         }
-        previous = &object;
+        object.setPosition(object.position() + delta);
+        moved.push_back(&object);
     }
+}
+
+bool AlienController::IsBelow(const engine::SceneObject& object) const {
+    for (const engine::SceneObject* o = &object; o != nullptr; o = o->parent()) {
+        if (o == &sceneObject()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void AlienController::MoveRowDown(const AlienList& alienRow, engine::Vec3 delta) {

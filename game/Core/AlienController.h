@@ -65,7 +65,10 @@ private:
     // False when an alien stands outside the grid: the step then has nothing to move.
     bool SortIntoColumns(AlienList& enemies) const;
     bool SortIntoRows(std::array<AlienList, kRows>& enemiesByRow) const;
+    // Timed objects below the formation (explosions left where aliens died) march with it.
     void MoveDestroyByTimeObjects(engine::Vec3 delta);
+    // On this object or anywhere below it.
+    bool IsBelow(const engine::SceneObject& object) const;
     void MoveRowDown(const AlienList& alienRow, engine::Vec3 delta);
     // One drop below the first alien of the row that still exists; 0 when none does.
     static float TargetY(const AlienList& alienRow, float drop);

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Core/Alien.h"
 #include "game/Core/Meteor.h"
@@ -64,16 +65,16 @@ bool AlienShootingController::CanShoot() {
 
 bool AlienShootingController::CheckRay(engine::Vec2 direction) {
     // The gun sits below its alien's outline, so the rays start outside the alien's own
-    // collider; the alien's own body is skipped as well, should a template place the gun inside.
+    // collider; the alien's own body is passed over as well, should a template place the gun
+    // inside. One blocker anywhere along the ray is enough, so the query stops at the first.
     const engine::SceneObject* self = sceneObject().parent();
-    for (const auto& hit :
-         engine::PhysicsWorld::Current().RaycastAll(sceneObject().position().xy(), direction)) {
-        const engine::SceneObject* object = hit.object;
-        if (object != self && Blocks(*object)) {
-            return false;
-        }
-    }
-    return true;
+    auto blocks = [self](const engine::Collider& collider) {
+        const engine::SceneObject& object = collider.sceneObject();
+        return &object != self && Blocks(object);
+    };
+    return !engine::PhysicsWorld::Current()
+                .Raycast(sceneObject().position().xy(), direction, blocks)
+                .has_value();
 }
 
 double AlienShootingController::Draw() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 
@@ -10,12 +12,22 @@ class DestroyByTime : public engine::Component {
 public:
     float timeToDestroy = 0;
 
+    ~DestroyByTime() override;
+
+    // Every one made and not yet destroyed, in the order they were made, so that those below an
+    // object are found without a search through all of its descendants.
+    static const std::vector<DestroyByTime*>& All() { return all; }
+
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     engine::TimerHandle removal;
+
+    static inline std::vector<DestroyByTime*> all;
 };
 
 }  // namespace Core

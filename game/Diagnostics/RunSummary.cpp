@@ -28,8 +28,10 @@ void RunSummary::OnCreate() {
     startedAt = engine::Time::timeAsDouble();
 }
 
-void RunSummary::OnSpawnStarted(const Event::GameEventArgsPtr&) {
+void RunSummary::OnSpawnStarted(const Event::GameEventArgsPtr& args) {
     ++Counts->wavesSpawned;
+    // From this game's start, as its length is.
+    Counts->waveStartSeconds.push_back(static_cast<double>(args->time) - startedAt);
 }
 
 void RunSummary::OnAlienDied(const Event::GameEventArgsPtr&) {

@@ -22,12 +22,13 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 }  // namespace
 
-ProgramRun RunProgram(const std::string& arguments, const std::string& environment) {
+ProgramRun RunProgram(const std::string& arguments, const std::string& environment,
+                      const std::string& program) {
     auto folder =
         std::filesystem::temp_directory_path() /
         ("lastline-run-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
     std::filesystem::create_directories(folder);
-    std::string command = environment + " " + LASTLINE_BINARY + " " + arguments + " >" +
+    std::string command = environment + " " + program + " " + arguments + " >" +
                           (folder / "out").string() + " 2>" + (folder / "err").string();
     int status = std::system(command.c_str());
     ProgramRun run;

@@ -14,8 +14,9 @@ struct ProgramRun {
 };
 
 // Runs the program with `arguments` (a shell-quoted string) and `environment` assignments
-// placed before it, and waits for it.
-ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "");
+// placed before it, and waits for it. `program` is another copy of it to run than the build's.
+ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "",
+                      const std::string& program = LASTLINE_BINARY);
 // The option (with a leading space) that keeps a run's saved data in `folder`: tests give every
 // run that would otherwise write the player's own data folder (runs in a window) one of theirs.
 std::string DataDirOption(const std::filesystem::path& folder);

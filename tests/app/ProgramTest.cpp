@@ -10,11 +10,13 @@
 #include "app/Program.h"
 #include "content/Tuning.h"
 #include "engine/platform/TempFolder.h"
+#include "game/Services/GPGSIds.h"
 
 namespace {
 
 using testing_support::DataDirOption;
 using testing_support::JsonNumber;
+using testing_support::JsonSize;
 using testing_support::JsonWord;
 using testing_support::RunProgram;
 
@@ -28,7 +30,12 @@ TEST(Program, TwoMinutesOfAutopilotPlayAGame) {
     EXPECT_EQ(JsonNumber(run.out, "frames"), 7200);
     EXPECT_NEAR(JsonNumber(run.out, "gameSeconds").value_or(0), 120, 0.05);
     EXPECT_GT(JsonNumber(run.out, "aliensKilled").value_or(0), 0);
-    EXPECT_GE(JsonNumber(run.out, "wavesSpawned").value_or(0), 2);
+    double waves = JsonNumber(run.out, "wavesSpawned").value_or(0);
+    EXPECT_GE(waves, 2);
+    // One start time per wave, the first at the scene's start.
+    EXPECT_EQ(JsonSize(run.out, "waveStartSeconds"), static_cast<std::size_t>(waves));
+    EXPECT_NEAR(JsonNumber(run.out, "waveStartSeconds/0").value_or(-1), 0, 0.05);
+    EXPECT_GT(JsonNumber(run.out, "waveStartSeconds/1").value_or(0), 0);
     EXPECT_GT(JsonNumber(run.out, "shotsFired").value_or(0), 0);
     EXPECT_GT(JsonNumber(run.out, "enemyShotsFired").value_or(0), 0);
     EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
@@ -55,6 +62,11 @@ TEST(Program, FiveMinutesOfAutopilotCatchPowerupsAndMeetTheBonusAlien) {
     // Rapid fire caught at least once shortens the reload from where it starts.
     EXPECT_LT(JsonNumber(run.out, "shipReloadSeconds").value_or(1),
               content::tuning::kReloadSeconds);
+    // Every catch counts towards the collector's achievement, sent when the run quits.
+    EXPECT_EQ(
+        JsonNumber(run.out, std::string("achievementIncrements/") + GPGSIds::achievement_collector),
+        JsonNumber(run.out, "powerupsCollected"))
+        << run.out;
     EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
     EXPECT_FALSE(HasErrorLines(run.err)) << run.err;
 }
@@ -75,6 +87,17 @@ TEST(Program, AStillShipLosesToTheInvasionAndCanStopThere) {
     EXPECT_LT(JsonNumber(run.out, "gameSeconds").value_or(900), 899);
     std::string cause = JsonWord(run.out, "gameOverCause").value_or("");
     EXPECT_TRUE(cause == "invasion" || cause == "ship") << cause;
+    EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
+}
+
+// The marching formation outpaces even a ship that dodges every shot, within twenty waves: a
+// game left to the autopilot ends by itself.
+TEST(Program, AnAutopilotGameIsOverWithinTwentyWaves) {
+    auto run = RunProgram(
+        "--headless --scene 2 --seed 11 --autopilot --seconds 1200 --summary --until-game-over");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(JsonWord(run.out, "gameOver"), "true") << run.out;
+    EXPECT_LE(JsonNumber(run.out, "wavesSpawned").value_or(99), 20) << run.out;
     EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
 }
 

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
+#include "app/OwnDisplay.h"
 #include "app/Program.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/platform/replay/ReplayReader.h"
@@ -129,46 +128,38 @@ TEST_F(ReplayProgramTest, AKeptGameIsWatchedToTheSameEnd) {
 
 // The window of a replay only shows: what the player does there changes nothing.
 TEST_F(ReplayProgramTest, AHeadlessGameReplaysInAWindowToTheSameEnd) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        GTEST_SKIP() << "no display; ./test runs the suite under xvfb-run";
+    if (!testing_support::OwnDisplayPossible()) {
+        GTEST_SKIP() << "needs Xvfb and xdotool (scripts/install-deps)";
     }
     auto played =
         RunProgram("--headless --scene 2 --seed 21 --autopilot --seconds 5 --summary --record " +
                    File("game.llr"));
     ASSERT_EQ(played.exitCode, 0) << played.err;
-    std::thread player([] {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        std::system(
-            "xdotool search --sync --name 'Last Line' windowfocus --sync mousemove --window %1 "
-            "100 600 click 1 key --window %1 Left Left space >/dev/null 2>&1");
-    });
-    auto replayed = RunProgram("--summary --replay " + File("game.llr") +
-                               testing_support::DataDirOption(folder.path() / "data"));
-    player.join();
+    auto replayed = testing_support::RunOnOwnDisplay(
+        "--summary --replay " + File("game.llr") +
+            testing_support::DataDirOption(folder.path() / "data"),
+        "sleep 1; xdotool search --name 'Last Line' windowfocus --sync mousemove --window %1 "
+        "100 600 click 1 key Left Left space >/dev/null 2>&1",
+        folder.path() / "display");
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
     EXPECT_EQ(Summary(replayed), Summary(played));
 }
 
-// A player's game in a window under the virtual display: uneven frame times, the mouse
-// steering by touch and keys pressed. Replayed without a window it ends the same.
+// A player's game in a window on a display of its own: uneven frame times, the mouse steering
+// by touch and keys pressed. Replayed without a window it ends the same.
 TEST_F(ReplayProgramTest, AGamePlayedInAWindowReplaysHeadlessToTheSameEnd) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        GTEST_SKIP() << "no display; ./test runs the suite under xvfb-run";
+    if (!testing_support::OwnDisplayPossible()) {
+        GTEST_SKIP() << "needs Xvfb and xdotool (scripts/install-deps)";
     }
     // The player, through xdotool: a drag to the left, a tap on the right, keys.
-    std::thread player([] {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        std::system(
-            "xdotool search --sync --name 'Last Line' windowfocus --sync "
-            "mousemove --window %1 300 600 mousedown 1 sleep 0.5 mousemove --window %1 200 600 "
-            "sleep 0.5 mouseup 1 sleep 0.3 mousemove --window %1 1100 600 click 1 "
-            "windowfocus --sync %1 key --window %1 --delay 200 Left Right space Left >/dev/null "
-            "2>&1");
-    });
-    auto played =
-        RunProgram("--scene 2 --seed 9 --seconds 8 --summary --window 1280x720 --record " +
-                   File("window.llr") + testing_support::DataDirOption(folder.path() / "data"));
-    player.join();
+    auto played = testing_support::RunOnOwnDisplay(
+        "--scene 2 --seed 9 --seconds 8 --summary --window 1280x720 --record " +
+            File("window.llr") + testing_support::DataDirOption(folder.path() / "data"),
+        "sleep 1; xdotool search --name 'Last Line' windowfocus --sync "
+        "mousemove --window %1 300 600 mousedown 1 sleep 0.5 mousemove --window %1 200 600 "
+        "sleep 0.5 mouseup 1 sleep 0.3 mousemove --window %1 1100 600 click 1 "
+        "key --delay 200 Left Right space Left >/dev/null 2>&1",
+        folder.path() / "display");
     ASSERT_EQ(played.exitCode, 0) << played.err;
     auto replayed = RunProgram("--headless --summary --replay " + File("window.llr"));
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;

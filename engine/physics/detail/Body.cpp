@@ -1,5 +1,7 @@
 #include "engine/physics/detail/Body.h"
 
+#include "engine/physics/Collider.h"
+
 namespace engine::detail {
 
 namespace {
@@ -28,8 +30,9 @@ Body::Body(b2World& world, SceneObject& owner, const Rigidbody* rigidbody)
     def.type = rigidbody != nullptr ? ToB2(rigidbody->type()) : b2_staticBody;
     def.position = {bodyPose_.position.x, bodyPose_.position.y};
     def.angle = bodyPose_.angle;
-    // A sleeping body moved by SetTransform reports nothing.
-    def.allowSleep = false;
+    // A body may sleep, which saves it its place in every step; whatever moves, reshapes or
+    // pushes it wakes it first (see Wake), since a sleeping body moved by SetTransform reports
+    // nothing.
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_.CreateBody(&def);
     if (rigidbody != nullptr) {
@@ -47,6 +50,19 @@ void Body::ApplySettings(const Rigidbody& rigidbody) {
     }
     body_->SetGravityScale(rigidbody.gravityScale());
     body_->SetFixedRotation(rigidbody.fixedRotation());
+    Wake();
+}
+
+bool Body::MovedSince(std::uint64_t transformVersion) const {
+    if (owner_.transformStamp() > transformVersion) {
+        return true;
+    }
+    for (const Collider* collider : colliders_) {
+        if (collider->sceneObject().transformStamp() > transformVersion) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Body::FollowOwner() {
@@ -56,11 +72,56 @@ void Body::FollowOwner() {
     }
     objectPose_ = bodyPose_ = now;
     body_->SetTransform({now.position.x, now.position.y}, now.angle);
+    Wake();
 }
 
 void Body::Refresh() {
     body_->ResetMassData();
     body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+    Wake();
+}
+
+namespace {
+
+// Wakes the moving bodies of the fixtures it is told of.
+class Waker : public b2QueryCallback {
+public:
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (fixture->GetBody()->GetType() != b2_staticBody) {
+            fixture->GetBody()->SetAwake(true);
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+void Body::Wake() {
+    if (body_->GetType() != b2_staticBody) {
+        body_->SetAwake(true);
+        return;
+    }
+    // Box2D looks at a contact only while one side is awake and not static, and a static body
+    // never is: the bodies it touched and those it now reaches are woken instead.
+    for (b2ContactEdge* edge = body_->GetContactList(); edge != nullptr; edge = edge->next) {
+        edge->other->SetAwake(true);
+    }
+    Waker waker;
+    for (b2Fixture* f = body_->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            world_.QueryAABB(&waker, f->GetAABB(child));
+        }
+    }
+}
+
+void Body::RestIfStill() {
+    b2BodyType type = body_->GetType();
+    bool weightless = type == b2_kinematicBody || body_->GetGravityScale() == 0;
+    if (type == b2_staticBody || !weightless || !body_->IsAwake() ||
+        body_->GetLinearVelocity() != b2Vec2_zero || body_->GetAngularVelocity() != 0) {
+        return;
+    }
+    body_->SetAwake(false);
 }
 
 void Body::LeadOwner() {

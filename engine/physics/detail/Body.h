@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
@@ -29,12 +30,21 @@ public:
     std::vector<Collider*>& colliders() { return colliders_; }
 
     void ApplySettings(const Rigidbody& rigidbody);
+    // True when the object or one of the colliders' objects was moved, turned or scaled after
+    // the given transform version.
+    bool MovedSince(std::uint64_t transformVersion) const;
     // Teleports the body to where its object now stands, if the object moved.
     void FollowOwner();
     // Weighs the body again and refreshes its place in the broad phase after a reshape.
     void Refresh();
     // Moves the object to where the simulation took the body.
     void LeadOwner();
+    // Lets the simulation look at the body's contacts in the next step: after a teleport, a new
+    // outline or new settings.
+    void Wake();
+    // A body that nothing pulls or moves sleeps at once, rather than after Box2D's half second,
+    // and costs the steps nothing until something wakes it.
+    void RestIfStill();
 
 private:
     b2World& world_;

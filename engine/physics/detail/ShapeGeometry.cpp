@@ -22,15 +22,20 @@ ShapeGeometry ShapeGeometry::Of(const Collider& collider, const SceneObject& bod
     const SceneObject& object = collider.sceneObject();
     ColliderShape shape = collider.shape();
     Vec3 scale = object.lossyScale();
-    Pose own = Pose::Of(object);
-    Pose body = Pose::Of(bodyOwner);
     Vec2 offset{collider.offset().x * scale.x, collider.offset().y * scale.y};
-    Vec2 world = own.position + Rotate(offset, own.angle);
 
     ShapeGeometry g;
     g.kind = shape.kind;
-    g.center = Rotate(world - body.position, -body.angle);
-    g.angle = own.angle - body.angle;
+    // Most colliders sit on their body's own object: nothing to place, whatever its pose.
+    if (&object != &bodyOwner) {
+        Pose own = Pose::Of(object);
+        Pose body = Pose::Of(bodyOwner);
+        Vec2 world = own.position + Rotate(offset, own.angle);
+        g.center = Rotate(world - body.position, -body.angle);
+        g.angle = own.angle - body.angle;
+    } else {
+        g.center = offset;
+    }
     g.halfExtents = {std::max(kMinHalfExtent, std::abs(shape.size.x * scale.x) / 2),
                      std::max(kMinHalfExtent, std::abs(shape.size.y * scale.y) / 2)};
     g.radius = std::max(0.0f, shape.radius * std::max(std::abs(scale.x), std::abs(scale.y)));

@@ -29,6 +29,7 @@ void Simulation::Step(float dt) {
     world_.Step(dt, kVelocityIterations, kPositionIterations);
     for (auto& body : bodies_) {
         body->LeadOwner();
+        body->RestIfStill();
     }
     Deliver();
 }
@@ -46,6 +47,10 @@ void Simulation::Prepare() {
 
 void Simulation::SyncBodies() {
     for (auto& body : bodies_) {
+        // Shapes changed: every body looks again; else only those whose objects moved.
+        if (!dirty_ && !body->MovedSince(syncedVersion_)) {
+            continue;
+        }
         if (ReshapeFixtures(*body)) {
             body->Refresh();
         }
@@ -146,6 +151,7 @@ void Simulation::Attach(Collider& collider) {
     b2Fixture* fixture = geometry.CreateOn(body->get(), collider);
     attachments_.emplace(&collider, Attachment{body, fixture, geometry});
     body->colliders().push_back(&collider);
+    body->Wake();
     // The body may lag behind its object's latest move.
     dirty_ = true;
 }

@@ -2,10 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
+#include <fmt/format.h>
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlFrameCapture.h"
+#include "engine/platform/sdl/SdlSpriteCache.h"
 #include "engine/platform/sdl/SdlSpritePainter.h"
 #include "engine/platform/sdl/SdlTextCache.h"
 #include "engine/platform/sdl/SdlTextures.h"
@@ -20,16 +26,55 @@ namespace engine {
 
 namespace {
 
-SDL_Renderer* MakeRenderer(SDL_Window* window, bool vsync) {
+// The GL renderer string of the current GL context, or "" when there is none.
+std::string GlRendererName() {
+    using GetString = const GLubyte* (*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 &&
+           std::string_view(info.name).substr(0, 6) == "opengl";
+}
+
+// The GPU renderer, unless the window was made for software or GL turns out to draw on the CPU.
+SDL_Renderer* OpenGpu(SdlWindow& window, bool vsync, RendererPick& pick) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
-    if (r == nullptr) {
-        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window.native(), -1, flags);
+    if (renderer == nullptr) {
+        pick = {false, std::string("no GPU renderer could be made: ") + SDL_GetError()};
+        return nullptr;
     }
-    if (r == nullptr) {
+    std::string gl = IsGl(renderer) ? GlRendererName() : "";
+    if (auto instead = RendererPick::AfterGl(window.rendererChoice(), gl)) {
+        SDL_DestroyRenderer(renderer);
+        pick = *instead;
+        return nullptr;
+    }
+    if (!gl.empty()) {
+        pick.reason += " (GL renderer \"" + gl + "\")";
+    }
+    return renderer;
+}
+
+SDL_Renderer* Open(SdlWindow& window, bool vsync) {
+    RendererPick pick = window.rendererPick();
+    SDL_Renderer* renderer = pick.gpu ? OpenGpu(window, vsync, pick) : nullptr;
+    if (renderer == nullptr) {
+        // The window's own pixels, written by the CPU and sent to the display as they are:
+        // without this SDL would hand them to a GL texture every frame.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window.native(), -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
         throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
     }
-    return r;
+    Log::Info(fmt::format("Drawing with {}: {}",
+                          pick.gpu ? "the GPU renderer" : "SDL's software renderer", pick.reason));
+    return renderer;
 }
 
 Uint8 Byte(float v) {
@@ -39,11 +84,10 @@ Uint8 Byte(float v) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SdlWindow& window, const SdlRendererOptions& options)
-    : window_(window), renderer_(MakeRenderer(window.native(), options.vsync)) {
-    SDL_RendererInfo info;
-    vsync_ =
-        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    : window_(window), renderer_(Open(window, options.vsync)) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // Loaded for the screenshots; never unloaded, as other parts of the program may use it.
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     if (!options.spriteFolder.empty()) {
@@ -51,11 +95,15 @@ SdlRenderer::SdlRenderer(SdlWindow& window, const SdlRendererOptions& options)
     }
     textures_ = std::make_unique<SdlTextures>(renderer_, pictures_);
     text_ = std::make_unique<SdlTextCache>(renderer_, options.fontFile);
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        prepared_ = std::make_unique<SdlSpriteCache>(renderer_);
+    }
     ScreenCapture::SetHandler([this](const std::string& path) { captures_.push_back(path); });
 }
 
 SdlRenderer::~SdlRenderer() {
     ScreenCapture::SetHandler({});
+    prepared_.reset();
     text_.reset();
     textures_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -69,6 +117,9 @@ void SdlRenderer::Render() {
     TakeCaptures();
     SDL_RenderPresent(renderer_);
     text_->Sweep();
+    if (prepared_) {
+        prepared_->EndFrame();
+    }
 }
 
 void SdlRenderer::DrawScene() {
@@ -76,16 +127,11 @@ void SdlRenderer::DrawScene() {
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Viewport view = Viewport::Letterbox(w, h);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     SDL_Rect clip{static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
                   static_cast<int>(view.height)};
+    ClearBackground(clip, w, h);
     SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b),
-                           Byte(background.a));
-    SDL_RenderFillRect(renderer_, &clip);
-    SdlSpritePainter sprites(renderer_, *textures_);
+    SdlSpritePainter sprites(renderer_, *textures_, prepared_.get());
     for (const Sprite* s : Sprite::Drawable()) {
         sprites.Draw(*s, Camera::main(), view);
     }
@@ -94,6 +140,33 @@ void SdlRenderer::DrawScene() {
         ui.Draw(*c, view);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Every pixel once and without blending: the view in its background colour, the bars around it
+// black. A background that lets the black through is mixed with it here.
+void SdlRenderer::ClearBackground(const SDL_Rect& view, int width, int height) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    float a = Clamp01(background.a);
+    SDL_SetRenderDrawColor(renderer_, Byte(background.r * a), Byte(background.g * a),
+                           Byte(background.b * a), 255);
+    if (view.x <= 0 && view.y <= 0 && view.w >= width && view.h >= height) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_RenderFillRect(renderer_, &view);
+    const SDL_Rect bars[] = {
+        {0, 0, width, view.y},
+        {0, view.y + view.h, width, height - view.y - view.h},
+        {0, view.y, view.x, view.h},
+        {view.x + view.w, view.y, width - view.x - view.w, view.h},
+    };
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) {
+            SDL_RenderFillRect(renderer_, &bar);
+        }
+    }
 }
 
 void SdlRenderer::TakeCaptures() {

@@ -8,6 +8,7 @@
 #include "engine/core/Vector.h"
 #include "engine/render/PixelArtLibrary.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 
 namespace engine {
@@ -15,6 +16,7 @@ namespace engine {
 class SdlWindow;
 class SdlTextures;
 class SdlTextCache;
+class SdlSpriteCache;
 
 struct SdlRendererOptions {
     // Folder of pixel-art files turned into textures at start; empty: none.
@@ -25,7 +27,10 @@ struct SdlRendererOptions {
 
 // Draws each frame into the window: the letterboxed view's background, every shown sprite by
 // draw order through the main camera, then the canvases; carries out screenshot requests; then
-// presents. Presenting waits for the display when vsync is available.
+// presents. Presenting waits for the display when vsync is available. It draws with the GPU
+// renderer or SDL's software renderer, as the window's pick says (and says once in the log);
+// either way opaque things are drawn without blending, unturned pictures are copied without
+// the rotation path and nothing outside the view is drawn, so every pixel is written about once.
 class SdlRenderer : public EngineSystem {
 public:
     // Throws std::runtime_error when no renderer can be made for the window.
@@ -45,6 +50,7 @@ public:
 
 private:
     void DrawScene();
+    void ClearBackground(const SDL_Rect& view, int width, int height);
     void TakeCaptures();
 
     SdlWindow& window_;
@@ -53,6 +59,8 @@ private:
     PixelArtLibrary pictures_;
     std::unique_ptr<SdlTextures> textures_;
     std::unique_ptr<SdlTextCache> text_;
+    // Only for the software renderer: a GPU scales and tints as it copies, for nothing.
+    std::unique_ptr<SdlSpriteCache> prepared_;
     std::vector<std::string> captures_;
 };
 

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/sdl/PixelSnap.h"
+#include "engine/platform/sdl/SdlSpriteCache.h"
 #include "engine/platform/sdl/SdlTextures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -31,10 +33,31 @@ void DrawRipple(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& d
     for (int row = 0; row < rows; ++row) {
         SDL_Rect src{0, row, width, 1};
         float sway = amplitude * std::sin(static_cast<float>(row) * kRippleRowPhase - phase);
-        SDL_FRect strip{dest.x + sway, dest.y + static_cast<float>(row) * rowHeight, dest.w,
-                        rowHeight};
-        SDL_RenderCopyF(renderer, texture, &src, &strip);
+        // Strips meet on whole pixels: no gap and no overlap between rows.
+        SDL_Rect strip = PixelSnap(
+            {dest.x + sway, dest.y + static_cast<float>(row) * rowHeight, dest.w, rowHeight});
+        SDL_RenderCopy(renderer, texture, &src, &strip);
     }
+}
+
+// The angle in screen degrees (clockwise, as the screen's y points down), 0 for none at all.
+float ScreenDegrees(const SceneObject& object) {
+    float degrees = std::fmod(-object.rotation().zDegrees(), 360.0f);
+    return degrees == 0 ? 0 : degrees;
+}
+
+// Whether any of `dest`, turned by `degrees` about its centre, reaches into the view. A turned
+// rectangle stays within the circle through its corners.
+bool Reaches(const SDL_FRect& dest, float degrees, const Viewport& view) {
+    float padX = 0;
+    float padY = 0;
+    if (degrees != 0) {
+        float radius = std::hypot(dest.w, dest.h) / 2;
+        padX = radius - dest.w / 2;
+        padY = radius - dest.h / 2;
+    }
+    return dest.x - padX < view.x + view.width && dest.x + dest.w + padX > view.x &&
+           dest.y - padY < view.y + view.height && dest.y + dest.h + padY > view.y;
 }
 
 }  // namespace
@@ -42,26 +65,56 @@ void DrawRipple(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& d
 void SdlSpritePainter::Draw(const Sprite& sprite, const Camera& camera,
                             const Viewport& viewport) const {
     const SceneObject& object = sprite.sceneObject();
-    SDL_Texture* texture =
-        sprite.texture.empty() ? textures_.white() : textures_.Find(sprite.texture, sprite.frame);
-    if (texture == nullptr) {
-        texture = textures_.white();
-    }
     Vec3 scale = object.lossyScale();
     float ppu = camera.PixelsPerUnit(viewport);
     float w = sprite.size.x * std::fabs(scale.x) * ppu;
     float h = sprite.size.y * std::fabs(scale.y) * ppu;
     Vec2 centre = camera.WorldToScreen(object.position().xy(), viewport);
     SDL_FRect dest{centre.x - w / 2, centre.y - h / 2, w, h};
-    SdlTextures::Tint(texture, sprite.color);
-    if (sprite.material().routine() == kRipple && texture != textures_.white()) {
-        DrawRipple(renderer_, texture, dest, sprite, ppu);
+    float degrees = ScreenDegrees(object);
+    if (w <= 0 || h <= 0 || SdlTextures::Invisible(sprite.color) ||
+        !Reaches(dest, degrees, viewport)) {
         return;
     }
+    const SdlTextures::Picture* picture =
+        sprite.texture.empty() ? nullptr : textures_.Find(sprite.texture, sprite.frame);
+    if (picture != nullptr && sprite.material().routine() == kRipple) {
+        SdlTextures::Tint(picture->texture, sprite.color);
+        DrawRipple(renderer_, picture->texture, dest, sprite, ppu);
+        return;
+    }
+    SDL_Rect pixels = PixelSnap(dest);
+    if (picture == nullptr && degrees == 0) {
+        SdlTextures::Fill(renderer_, pixels, sprite.color);
+        return;
+    }
+    if (picture != nullptr && degrees == 0 &&
+        DrawPrepared(*picture, pixels, sprite.color, scale.x < 0, scale.y < 0)) {
+        return;
+    }
+    SDL_Texture* texture = picture != nullptr ? picture->texture : textures_.white();
+    SdlTextures::Tint(texture, sprite.color, picture == nullptr || picture->opaque);
     int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    // The world turns counter-clockwise with y up; the screen's angles go clockwise with y down.
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, -object.rotation().zDegrees(), nullptr,
+    if (degrees == 0 && flip == 0) {
+        SDL_RenderCopy(renderer_, texture, nullptr, &pixels);
+        return;
+    }
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, degrees, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlSpritePainter::DrawPrepared(const SdlTextures::Picture& picture, const SDL_Rect& at,
+                                    Color color, bool flipX, bool flipY) const {
+    if (cache_ == nullptr) {
+        return false;
+    }
+    SDL_Texture* prepared =
+        cache_->Find({picture.art, picture.frame, at.w, at.h, color, flipX, flipY});
+    if (prepared == nullptr) {
+        return false;
+    }
+    SDL_RenderCopy(renderer_, prepared, nullptr, &at);
+    return true;
 }
 
 }  // namespace engine

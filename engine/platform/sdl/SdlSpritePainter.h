@@ -1,16 +1,22 @@
 #pragma once
 
+#include "engine/core/Vector.h"
+#include "engine/platform/sdl/SdlTextures.h"
+
+struct SDL_Rect;
 struct SDL_Renderer;
 
 namespace engine {
 
 class Camera;
 class Sprite;
+class SdlSpriteCache;
 class SdlTextures;
 struct Viewport;
 
 // Draws sprites through the camera: the plain tinted texture, or the drawing routine their
-// material names.
+// material names. With a cache (for the software renderer) unturned pictures are copied from
+// their prepared looks.
 class SdlSpritePainter {
 public:
     // The routine of a material named "ripple": rows of the picture sway sideways in a wave that
@@ -18,14 +24,20 @@ public:
     // wide. Without speed the water is still.
     static constexpr const char* kRipple = "ripple";
 
-    SdlSpritePainter(SDL_Renderer* renderer, const SdlTextures& textures)
-        : renderer_(renderer), textures_(textures) {}
+    SdlSpritePainter(SDL_Renderer* renderer, const SdlTextures& textures,
+                     SdlSpriteCache* cache = nullptr)
+        : renderer_(renderer), textures_(textures), cache_(cache) {}
 
     void Draw(const Sprite& sprite, const Camera& camera, const Viewport& viewport) const;
 
 private:
+    // True when the prepared look was drawn.
+    bool DrawPrepared(const SdlTextures::Picture& picture, const SDL_Rect& at, Color color,
+                      bool flipX, bool flipY) const;
+
     SDL_Renderer* renderer_;
     const SdlTextures& textures_;
+    SdlSpriteCache* cache_;
 };
 
 }  // namespace engine

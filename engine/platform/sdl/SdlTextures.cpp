@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Vector.h"
+#include "engine/render/PixelArt.h"
 #include "engine/render/PixelArtLibrary.h"
 
 namespace engine {
@@ -18,17 +20,31 @@ Uint8 Channel(float v) {
 
 }  // namespace
 
-void SdlTextures::Tint(SDL_Texture* texture, Color color) {
+void SdlTextures::Tint(SDL_Texture* texture, Color color, bool opaque) {
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    Uint8 alpha = Channel(color.a);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_SetTextureBlendMode(texture,
+                            opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void SdlTextures::Fill(SDL_Renderer* renderer, const SDL_Rect& rect, Color color) {
+    Uint8 alpha = Channel(color.a);
+    SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), alpha);
+    SDL_RenderFillRect(renderer, &rect);
+}
+
+bool SdlTextures::Invisible(Color color) {
+    return Channel(color.a) == 0;
 }
 
 SdlTextures::SdlTextures(SDL_Renderer* renderer, const PixelArtLibrary& pictures) {
     for (const auto& [name, art] : pictures.all()) {
-        std::vector<SDL_Texture*> frames;
+        std::vector<Picture> frames;
         for (int frame = 0; frame < art.frames(); ++frame) {
-            if (SDL_Texture* t = Make(renderer, art, frame)) {
-                frames.push_back(t);
+            if (Picture made = Make(renderer, art, frame); made.texture != nullptr) {
+                frames.push_back(made);
             }
         }
         if (!frames.empty()) {
@@ -36,38 +52,41 @@ SdlTextures::SdlTextures(SDL_Renderer* renderer, const PixelArtLibrary& pictures
         }
     }
     PixelArt white{"white", 1, 1, {{255, 255, 255, 255}}};
-    white_ = Make(renderer, white, 0);
+    white_ = Make(renderer, white, 0).texture;
 }
 
 SdlTextures::~SdlTextures() {
     for (auto& [name, frames] : textures_) {
-        for (SDL_Texture* texture : frames) {
-            SDL_DestroyTexture(texture);
+        for (const Picture& picture : frames) {
+            SDL_DestroyTexture(picture.texture);
         }
     }
     SDL_DestroyTexture(white_);
 }
 
-SDL_Texture* SdlTextures::Find(const std::string& name, int frame) const {
+const SdlTextures::Picture* SdlTextures::Find(const std::string& name, int frame) const {
     auto found = textures_.find(name);
     if (found == textures_.end()) {
         return nullptr;
     }
     const auto count = static_cast<int>(found->second.size());
-    return found->second[static_cast<std::size_t>((frame % count + count) % count)];
+    return &found->second[static_cast<std::size_t>((frame % count + count) % count)];
 }
 
-SDL_Texture* SdlTextures::Make(SDL_Renderer* renderer, const PixelArt& art, int frame) {
+SdlTextures::Picture SdlTextures::Make(SDL_Renderer* renderer, const PixelArt& art, int frame) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, art.width, art.height);
     if (texture == nullptr) {
         Log::Error("cannot make the texture '" + art.name + "': " + SDL_GetError());
-        return nullptr;
+        return {};
     }
     SDL_UpdateTexture(texture, nullptr, art.frame(frame), art.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    return texture;
+    const PixelArt::Rgba* pixels = art.frame(frame);
+    bool opaque = std::all_of(pixels, pixels + art.width * art.height,
+                              [](const PixelArt::Rgba& p) { return p.a == 255; });
+    return {texture, opaque, &art, frame};
 }
 
 }  // namespace engine

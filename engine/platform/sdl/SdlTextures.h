@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -13,10 +14,20 @@ struct Color;
 class PixelArtLibrary;
 struct PixelArt;
 
-// The GPU copies of our pixel art, scaled with nearest-neighbour sampling so that pixels stay
-// crisp, and a white pixel for plain rectangles.
+// The renderer's copies of our pixel art, scaled with nearest-neighbour sampling so that pixels
+// stay crisp, each knowing whether it covers all of its rectangle, and a white pixel for plain
+// rectangles.
 class SdlTextures {
 public:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        // No pixel lets anything through: drawn at full strength it needs no blending.
+        bool opaque = false;
+        // The pixels it was made from.
+        const PixelArt* art = nullptr;
+        int frame = 0;
+    };
+
     SdlTextures(SDL_Renderer* renderer, const PixelArtLibrary& pictures);
     SdlTextures(const SdlTextures&) = delete;
     SdlTextures& operator=(const SdlTextures&) = delete;
@@ -24,17 +35,22 @@ public:
 
     // A frame of the named texture, or nullptr. Frames wrap around: a picture of two frames
     // shows its first one for frame 2.
-    SDL_Texture* Find(const std::string& name, int frame = 0) const;
+    const Picture* Find(const std::string& name, int frame = 0) const;
     SDL_Texture* white() const { return white_; }
 
-    // Colours and fades the texture for the next copies of it.
-    static void Tint(SDL_Texture* texture, Color color);
+    // Colours and fades the texture for the next copies of it, blending only where something
+    // shows through.
+    static void Tint(SDL_Texture* texture, Color color, bool opaque = false);
+    // A plain rectangle, drawn without a texture and, at full strength, without blending.
+    static void Fill(SDL_Renderer* renderer, const SDL_Rect& rect, Color color);
+    // Faded out entirely: drawing it would change no pixel.
+    static bool Invisible(Color color);
 
 private:
-    static SDL_Texture* Make(SDL_Renderer* renderer, const PixelArt& art, int frame);
+    static Picture Make(SDL_Renderer* renderer, const PixelArt& art, int frame);
 
     // One texture per frame of each picture.
-    std::map<std::string, std::vector<SDL_Texture*>> textures_;
+    std::map<std::string, std::vector<Picture>> textures_;
     SDL_Texture* white_ = nullptr;
 };
 

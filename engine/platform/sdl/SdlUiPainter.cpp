@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/sdl/PixelSnap.h"
 #include "engine/platform/sdl/SdlTextCache.h"
 #include "engine/platform/sdl/SdlTextures.h"
 #include "engine/ui/Button.h"
@@ -22,8 +23,8 @@ constexpr float kFocusFrame = 4;
 constexpr Color kFocusColor{1, 0.85f, 0.3f, 1};
 
 // A text texture placed in `rect`: aligned across, centred down, scaled with its element.
-SDL_FRect Place(const SdlTextCache::Entry& entry, const ScreenRect& rect, TextAlign align,
-                float scale) {
+ScreenRect Place(const SdlTextCache::Entry& entry, const ScreenRect& rect, TextAlign align,
+                 float scale) {
     float w = static_cast<float>(entry.width) * scale;
     float h = static_cast<float>(entry.height) * scale;
     float x = rect.centre().x - w / 2;
@@ -35,8 +36,13 @@ SDL_FRect Place(const SdlTextCache::Entry& entry, const ScreenRect& rect, TextAl
     return {x, rect.centre().y - h / 2, w, h};
 }
 
-SDL_FRect ToSdl(const ScreenRect& r) {
-    return {r.x, r.y, r.width, r.height};
+SDL_Rect ToSdl(const ScreenRect& r) {
+    return PixelSnap({r.x, r.y, r.width, r.height});
+}
+
+bool Reaches(const ScreenRect& r, const Viewport& view) {
+    return r.width > 0 && r.height > 0 && r.x < view.x + view.width && r.x + r.width > view.x &&
+           r.y < view.y + view.height && r.y + r.height > view.y;
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ void SdlUiPainter::DrawText(const Text& text, const Viewport& viewport) const {
 
 void SdlUiPainter::DrawLabel(const Label& label, const ScreenRect& rect, float scale,
                              const Viewport& viewport) const {
-    if (scale <= 0) {
+    if (scale <= 0 || SdlTextures::Invisible(label.color)) {
         return;
     }
     int pixels = static_cast<int>(std::lround(label.fontSize * Canvas::Scale(viewport)));
@@ -71,32 +77,44 @@ void SdlUiPainter::DrawLabel(const Label& label, const ScreenRect& rect, float s
     if (entry == nullptr) {
         return;
     }
-    SDL_FRect dest = Place(*entry, rect, label.align, scale);
+    ScreenRect placed = Place(*entry, rect, label.align, scale);
+    if (!Reaches(placed, viewport)) {
+        return;
+    }
+    SDL_Rect dest = ToSdl(placed);
     SdlTextures::Tint(entry->texture, label.color);
-    SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dest);
+    SDL_RenderCopy(renderer_, entry->texture, nullptr, &dest);
 }
 
 void SdlUiPainter::DrawImage(const Image& image, const Viewport& viewport) const {
-    SDL_Texture* texture = image.texture.empty() ? nullptr : textures_.Find(image.texture);
-    if (texture == nullptr) {
-        texture = textures_.white();
+    ScreenRect rect = image.Rect(viewport);
+    if (SdlTextures::Invisible(image.color) || !Reaches(rect, viewport)) {
+        return;
     }
-    SDL_FRect dest = ToSdl(image.Rect(viewport));
-    SdlTextures::Tint(texture, image.color);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+    SDL_Rect dest = ToSdl(rect);
+    const SdlTextures::Picture* picture =
+        image.texture.empty() ? nullptr : textures_.Find(image.texture);
+    if (picture == nullptr) {
+        SdlTextures::Fill(renderer_, dest, image.color);
+        return;
+    }
+    SdlTextures::Tint(picture->texture, image.color, picture->opaque);
+    SDL_RenderCopy(renderer_, picture->texture, nullptr, &dest);
 }
 
 void SdlUiPainter::DrawButton(const Button& button, const Viewport& viewport) const {
     ScreenRect rect = button.Rect(viewport);
     if (button.focused) {
         float f = kFocusFrame * Canvas::Scale(viewport);
-        SDL_FRect frame{rect.x - f, rect.y - f, rect.width + 2 * f, rect.height + 2 * f};
-        SdlTextures::Tint(textures_.white(), kFocusColor);
-        SDL_RenderCopyF(renderer_, textures_.white(), nullptr, &frame);
+        ScreenRect frame{rect.x - f, rect.y - f, rect.width + 2 * f, rect.height + 2 * f};
+        if (Reaches(frame, viewport)) {
+            SdlTextures::Fill(renderer_, ToSdl(frame), kFocusColor);
+        }
     }
-    SDL_FRect dest = ToSdl(rect);
-    SdlTextures::Tint(textures_.white(), button.displayColor());
-    SDL_RenderCopyF(renderer_, textures_.white(), nullptr, &dest);
+    if (!Reaches(rect, viewport)) {
+        return;
+    }
+    SdlTextures::Fill(renderer_, ToSdl(rect), button.displayColor());
     Color c = button.labelColor;
     if (!button.interactable) {
         c.a *= kDimmedLabelAlpha;

@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/sdl/SdlDisplayLoss.h"
 #include "engine/platform/sdl/SdlInput.h"
+#include "engine/platform/sdl/X11DirectRendering.h"
 
 namespace engine {
 
@@ -38,6 +42,16 @@ bool ShowsAnything() {
            (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0);
 }
 
+RendererPick PickRenderer(RendererChoice choice) {
+    const char* named = SDL_GetCurrentVideoDriver();
+    std::string driver = named != nullptr ? named : "";
+    std::optional<bool> direct;
+    if (choice == RendererChoice::Auto && driver == "x11") {
+        direct = X11DirectRendering::Offered();
+    }
+    return RendererPick::BeforeWindow(choice, driver, direct);
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const SdlWindowOptions& options)
@@ -49,7 +63,12 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options)
         SDL_QuitSubSystem(kSubsystems);
         throw std::runtime_error("there is no display to show it on");
     }
+    rendererChoice_ = options.renderer;
+    rendererPick_ = PickRenderer(options.renderer);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (rendererPick_.gpu) {
+        flags |= SDL_WINDOW_OPENGL;
+    }
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
@@ -132,15 +151,17 @@ void SdlWindow::BeginFrame() {
 }
 
 void SdlWindow::Pace() {
-    Uint64 frequency = SDL_GetPerformanceFrequency();
-    auto minTicks = static_cast<Uint64>(minFrameSeconds_ * static_cast<double>(frequency));
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (lastFrame_ != 0 && now - lastFrame_ < minTicks) {
-        Uint64 waitMs = (minTicks - (now - lastFrame_)) * 1000 / frequency;
-        SDL_Delay(static_cast<Uint32>(waitMs));
-        now = SDL_GetPerformanceCounter();
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(minFrameSeconds_));
+    Clock::time_point now = Clock::now();
+    if (now < nextFrame_) {
+        std::this_thread::sleep_until(nextFrame_);
+        now = nextFrame_;
     }
-    lastFrame_ = now;
+    // Frames keep to the beat; one late by more than a frame starts the beat again rather than
+    // hurrying to catch up.
+    nextFrame_ = now - nextFrame_ > period ? now + period : nextFrame_ + period;
 }
 
 bool SdlWindow::IsFullscreenToggle(const SDL_Event& event) const {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/platform/sdl/RendererPick.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -18,6 +19,7 @@ struct SdlWindowOptions {
     int height = 720;
     bool fullscreen = false;
     std::string title = "Last Line";
+    RendererChoice renderer = RendererChoice::Auto;
     // False for a window that only shows a game played from elsewhere (a replay): the player's
     // input, focus and resizing reach no one; closing the window still quits.
     bool playerInput = true;
@@ -25,7 +27,9 @@ struct SdlWindowOptions {
 
 // The game's window and the single SDL event pump. Each frame it paces, reads every pending
 // event into Input, and tells the engine about closing and focus. F11 and Alt+Enter toggle
-// fullscreen; the 16:9 view is letterboxed into whatever shape the window takes.
+// fullscreen; the 16:9 view is letterboxed into whatever shape the window takes. The window is
+// made once, at its final size, and made for the renderer picked for it: a GL window only when
+// the GPU renderer is to draw, since SDL would otherwise make it again for GL.
 class SdlWindow : public EngineSystem {
 public:
     // Throws std::runtime_error when SDL's video cannot start or the window cannot open.
@@ -39,6 +43,10 @@ public:
     bool displayLost() const;
 
     SDL_Window* native() const { return window_; }
+    RendererChoice rendererChoice() const { return rendererChoice_; }
+    // Made before the window; the renderer may still turn from the GPU to software once GL
+    // names itself.
+    const RendererPick& rendererPick() const { return rendererPick_; }
     bool fullscreen() const;
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
@@ -50,6 +58,8 @@ public:
     int pixelHeight() const;
 
 private:
+    // Starts a frame no sooner than the display can show it, sleeping until then: presenting
+    // does not wait for the display everywhere (never with the software renderer).
     void Pace();
     void HandleWindowEvent(const SDL_Event& event);
     void Quit();
@@ -58,7 +68,9 @@ private:
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlInput> input_;
-    std::uint64_t lastFrame_ = 0;
+    RendererChoice rendererChoice_ = RendererChoice::Auto;
+    RendererPick rendererPick_;
+    std::chrono::steady_clock::time_point nextFrame_{};
     double minFrameSeconds_ = 1.0 / 60.0;
     bool playerInput_ = true;
     int openedWidth_ = 0;

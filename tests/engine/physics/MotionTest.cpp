@@ -38,6 +38,23 @@ TEST_F(Motion, GravityPullsDownWithScaleOne) {
     EXPECT_FLOAT_EQ(rock.position().x, 0);
 }
 
+// Long at rest, a body sleeps; what pulls or pushes it still moves it.
+TEST_F(Motion, ABodyLongAtRestFallsOnceItHasWeight) {
+    engine::SceneObject& rock = Make("Rock", {Kind::Dynamic});
+    Frames(90);
+    BodyOf(rock).setGravityScale(1);
+    Frames(10);
+    EXPECT_LT(rock.position().y, -0.1f);
+}
+
+TEST_F(Motion, ABodyLongAtRestMovesOffWithAnImpulse) {
+    engine::SceneObject& ship = Make("Ship", {Kind::Dynamic});
+    Frames(90);
+    BodyOf(ship).AddImpulse({2, 0});
+    Frames(10);
+    EXPECT_GT(ship.position().x, 0.3f);
+}
+
 TEST_F(Motion, KeepsTheDepthOfTheObject) {
     engine::SceneObject& rock = Make("Rock", {Kind::Dynamic});
     rock.setPosition({0, 0, 5});

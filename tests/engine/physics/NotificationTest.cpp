@@ -79,6 +79,75 @@ TEST_P(PairTest, BothPartiesHearBeginAndEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PairTest, ::testing::ValuesIn(kPairs), testing_support::CaseName());
 
+// A body that has stood still for a while sleeps, and Box2D looks at the contacts of a sleeping
+// body only when the other side is awake; what comes to it must still be heard.
+enum class Meeting { ZoneMovesOntoIt, ZoneIsMadeOverIt, ItMovesIntoTheZone, ZoneGrowsOverIt };
+
+struct StillCase {
+    const char* name;
+    Side zone;
+    Meeting meeting;
+};
+
+const StillCase kStill[] = {
+    {"StaticZoneMovesOntoIt", kStaticSensor, Meeting::ZoneMovesOntoIt},
+    {"BodilessZoneMovesOntoIt", kBodilessSensor, Meeting::ZoneMovesOntoIt},
+    {"KinematicZoneMovesOntoIt", kKinematicSensor, Meeting::ZoneMovesOntoIt},
+    {"StillZoneMovesOntoIt", kDynamicSensor, Meeting::ZoneMovesOntoIt},
+    {"StaticZoneIsMadeOverIt", kStaticSensor, Meeting::ZoneIsMadeOverIt},
+    {"BodilessZoneIsMadeOverIt", kBodilessSensor, Meeting::ZoneIsMadeOverIt},
+    {"ItMovesIntoAStaticZone", kStaticSensor, Meeting::ItMovesIntoTheZone},
+    {"StaticZoneGrowsOverIt", kStaticSensor, Meeting::ZoneGrowsOverIt},
+    {"BodilessZoneGrowsOverIt", kBodilessSensor, Meeting::ZoneGrowsOverIt},
+};
+
+class StillBodyTest : public PhysicsFixture, public ::testing::WithParamInterface<StillCase> {
+protected:
+    // Well past the half second after which Box2D lets a body at rest sleep.
+    static constexpr int kRestFrames = 90;
+};
+
+TEST_P(StillBodyTest, HearsAZoneThatComesAndGoes) {
+    const StillCase& c = GetParam();
+    engine::SceneObject& still = Make("Still", kDynamic, {0, 0});
+    engine::SceneObject* zone = nullptr;
+    if (c.meeting != Meeting::ZoneIsMadeOverIt) {
+        engine::Vec2 at =
+            c.meeting == Meeting::ZoneGrowsOverIt ? engine::Vec2{3, 0} : engine::Vec2{10, 0};
+        zone = &Make("Zone", c.zone, at);
+    }
+    Frames(kRestFrames);
+    ASSERT_THAT(Texts(), IsEmpty());
+
+    switch (c.meeting) {
+        case Meeting::ZoneMovesOntoIt:
+            zone->setPosition({0.5f, 0, 0});
+            break;
+        case Meeting::ZoneIsMadeOverIt:
+            zone = &Make("Zone", c.zone, {0.5f, 0});
+            break;
+        case Meeting::ItMovesIntoTheZone:
+            still.setPosition({9.5f, 0, 0});
+            break;
+        case Meeting::ZoneGrowsOverIt:
+            zone->GetComponent<engine::BoxCollider>()->setSize({6, 1});
+            break;
+    }
+    Frames(1);
+    EXPECT_THAT(Texts(),
+                UnorderedElementsAreArray({"Still overlapEnter Zone", "Zone overlapEnter Still"}));
+
+    notes->clear();
+    Frames(kRestFrames);
+    zone->setPosition({20, 0, 0});
+    Frames(2);
+    EXPECT_THAT(Texts(),
+                UnorderedElementsAreArray({"Still overlapExit Zone", "Zone overlapExit Still"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Meetings, StillBodyTest, ::testing::ValuesIn(kStill),
+                         testing_support::CaseName());
+
 using Notifications = PhysicsFixture;
 
 TEST_F(Notifications, NoneWhileTimeStandsStill) {

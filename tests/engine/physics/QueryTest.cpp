@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "PhysicsFixture.h"
 #include "support/CaseName.h"
@@ -89,6 +92,70 @@ TEST_F(Rays, ReachAThousandUnits) {
     ASSERT_EQ(hits.size(), 4u);
     EXPECT_EQ(hits.back().first, "Distant");
 }
+
+struct FirstHitCase {
+    const char* name;
+    engine::Vec2 origin;
+    engine::RayStart start;
+    // The names the filter takes; empty takes every collider.
+    std::vector<std::string> accepted;
+    // The hit expected, or "" for none.
+    std::string hit;
+    float distance;
+};
+
+const FirstHitCase kFirstHits[] = {
+    {"NearestOfAll", {0, 0}, engine::RayStart::HitsContaining, {}, "Near", 1.5f},
+    {"PassesThroughWhatItDoesNotTake",
+     {0, 0},
+     engine::RayStart::HitsContaining,
+     {"Mid", "Far"},
+     "Mid",
+     3.5f},
+    {"FarBeyondTheFirstStretch", {0, 0}, engine::RayStart::HitsContaining, {"Far"}, "Far", 5.5f},
+    {"AThousandUnitsAway",
+     {0, 0},
+     engine::RayStart::HitsContaining,
+     {"Distant"},
+     "Distant",
+     998.5f},
+    {"NothingItTakes", {0, 0}, engine::RayStart::HitsContaining, {"Behind", "Aside"}, "", 0},
+    {"FromInsideHitsItsStart", {0, 2}, engine::RayStart::HitsContaining, {}, "Near", 0},
+    {"FromInsideOnlyIfItTakesIt",
+     {0, 2},
+     engine::RayStart::HitsContaining,
+     {"Far", "Mid"},
+     "Mid",
+     1.5f},
+    {"FromInsideSkipsItsStart", {0, 2}, engine::RayStart::SkipsContaining, {}, "Mid", 1.5f},
+};
+
+class FirstHitTest : public RayFixture, public ::testing::WithParamInterface<FirstHitCase> {};
+
+// Up from the origin: Near at 2, Mid at 4, Far at 6, Distant at 999; Behind and Aside are off
+// the ray.
+TEST_P(FirstHitTest, IsTheNearestColliderTheFilterTakes) {
+    const FirstHitCase& c = GetParam();
+    Box("Distant", {0, 999});
+    auto takes = [&](const engine::Collider& collider) {
+        const std::string& name = collider.sceneObject().name();
+        return c.accepted.empty() ||
+               std::find(c.accepted.begin(), c.accepted.end(), name) != c.accepted.end();
+    };
+    auto hit = world().Raycast(c.origin, {0, 1}, takes, c.start);
+    if (c.hit.empty()) {
+        EXPECT_FALSE(hit.has_value());
+        return;
+    }
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), c.hit);
+    EXPECT_EQ(hit->object, &hit->collider->sceneObject());
+    EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+    EXPECT_NEAR(hit->point.y, c.origin.y + c.distance, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rays, FirstHitTest, ::testing::ValuesIn(kFirstHits),
+                         testing_support::CaseName());
 
 struct CircleCase {
     const char* name;

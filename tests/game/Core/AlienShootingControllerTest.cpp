@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -348,5 +350,107 @@ TEST_F(LineOfFireTest, GunInsideItsOwnAlienIsNotBlockedByIt) {
     Frames(1);
     EXPECT_FALSE(gun.CanShoot());
 }
+
+// The rule as it was first written: every hit along each ray, looked through for an alien or a
+// meteor other than the shooter's own. It stays here only as the reference that the query
+// stopping at the first blocker must agree with.
+bool EveryHitRayIsFree(const AlienShootingController& gun, engine::Vec2 direction) {
+    const engine::SceneObject* self = gun.sceneObject().parent();
+    for (const auto& hit : engine::PhysicsWorld::Current().RaycastAll(
+             gun.sceneObject().position().xy(), direction.normalized())) {
+        const engine::SceneObject* object = hit.object;
+        bool blocks = object->GetComponent<Core::Alien>() != nullptr ||
+                      object->GetComponent<Core::Meteor>() != nullptr;
+        if (object != self && blocks) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr std::array<engine::Vec2, 3> kRays{{
+    {0, -1},
+    {-0.42261833f, -0.90630776f},
+    {0.42261824f, -0.9063078f},
+}};
+
+struct FormationCase {
+    std::string name;
+    unsigned seed;
+};
+
+void PrintTo(const FormationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A formation with gaps, rows closer or further apart than the game's, guns at different
+// depths (some inside their own alien or the one below), and meteors, shots and a ship below.
+class LineOfFireAgreementTest : public AlienFireFixture,
+                                public ::testing::WithParamInterface<FormationCase> {
+protected:
+    std::vector<AlienShootingController*> BuildFormation(std::mt19937& rnd) {
+        std::uniform_real_distribution<float> unit(0, 1);
+        auto between = [&](float low, float high) { return low + (high - low) * unit(rnd); };
+        const int rows = 2 + static_cast<int>(rnd() % 6);
+        const int columns = 3 + static_cast<int>(rnd() % 9);
+        const float rowGap = between(0.8f, 2.0f);
+        const float columnGap = between(0.9f, 1.6f);
+        std::vector<AlienShootingController*> guns;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                if (unit(rnd) < 0.25f) {
+                    continue;
+                }
+                engine::Vec2 at{columnGap * static_cast<float>(column) + between(-0.2f, 0.2f),
+                                -rowGap * static_cast<float>(row) + between(-0.2f, 0.2f)};
+                AlienShootingController& gun = Gun(at, 1, -1);
+                gun.sceneObject().setLocalPosition({between(-0.3f, 0.3f), between(-0.9f, 0), 0});
+                guns.push_back(&gun);
+            }
+        }
+        const float bottom = -rowGap * static_cast<float>(rows);
+        const float width = columnGap * static_cast<float>(columns);
+        const Kind others[] = {Kind::kMeteor, Kind::kShip, Kind::kProjectile};
+        for (int i = 0, n = static_cast<int>(rnd() % 8); i < n; ++i) {
+            Place(others[rnd() % 3], {between(-2, width + 2), between(bottom - 8, bottom + 1)});
+        }
+        return guns;
+    }
+};
+
+TEST_P(LineOfFireAgreementTest, TheFirstBlockerAnswersAsEveryHitDid) {
+    std::mt19937 rnd(GetParam().seed);
+    std::vector<AlienShootingController*> guns = BuildFormation(rnd);
+    Frames(1);
+
+    int free = 0;
+    int blocked = 0;
+    for (AlienShootingController* gun : guns) {
+        bool allFree = true;
+        for (engine::Vec2 ray : kRays) {
+            bool expected = EveryHitRayIsFree(*gun, ray);
+            EXPECT_EQ(gun->CheckRay(ray), expected)
+                << "gun at " << gun->sceneObject().position().x << ", "
+                << gun->sceneObject().position().y << ", ray " << ray.x << ", " << ray.y;
+            allFree = allFree && expected;
+        }
+        EXPECT_EQ(gun->CanShoot(), allFree);
+        (allFree ? free : blocked) += 1;
+    }
+    // Every formation asks both questions.
+    EXPECT_GT(free, 0);
+    EXPECT_GT(blocked, 0);
+}
+
+std::vector<FormationCase> Formations() {
+    std::vector<FormationCase> cases;
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        cases.push_back({"Formation" + std::to_string(seed), seed});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Random, LineOfFireAgreementTest, ::testing::ValuesIn(Formations()),
+                         testing_support::CaseName());
 
 }  // namespace

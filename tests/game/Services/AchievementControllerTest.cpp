@@ -96,18 +96,20 @@ TEST_F(AchievementControllerTest, TheEleventhWaveOfEachLoadedSceneUnlocksTheComp
     const std::vector<Request> unlock = {{"unlock", GPGSIds::achievement_completionist, 0}};
     for (int game = 1; game <= 2; ++game) {
         engine.LoadSceneNow(kScene);
-        auto* controller =
-            engine.scene().Find("Achievements")->GetComponent<AchievementController>();
+        // The fixture's own objects went with the scene they stood in: the records come from
+        // the loaded scene's achievements object.
+        engine::SceneObject& sender = *engine.scene().Find("Achievements");
+        auto* controller = sender.GetComponent<AchievementController>();
         for (int wave = 1; wave <= 14; ++wave) {
             services.requests.clear();
-            controller->OnSpawnStart(Event::RecordNow(host));
+            controller->OnSpawnStart(Event::RecordNow(sender));
             EXPECT_EQ(services.requests, wave == 11 ? unlock : std::vector<Request>{})
                 << "game " << game << ", wave " << wave;
         }
         // A report does not start the waves again.
-        controller->OnGameOver(Event::RecordNow(host));
+        controller->OnGameOver(Event::RecordNow(sender));
         services.requests.clear();
-        controller->OnSpawnStart(Event::RecordNow(host));
+        controller->OnSpawnStart(Event::RecordNow(sender));
         EXPECT_TRUE(services.requests.empty());
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/Camera.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const std::string kFolder = std::string(LASTLINE_ASSET_DIR) + "/sprites";
+const std::string kFolder = engine::DataFolder::Current().File("sprites");
 const std::vector<std::string> kNames = {"alien_glider", "alien_shard",       "alien_watcher",
                                          "player_ship",  "player_projectile", "enemy_projectile",
                                          "explosion",    "limit_marker"};

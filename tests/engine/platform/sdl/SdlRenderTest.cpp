@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "Screenshot.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -29,51 +30,11 @@ using engine::Color;
 using engine::ScreenRect;
 using engine::Vec2;
 using engine::Viewport;
-
-struct Rgb {
-    int r, g, b;
-};
+using Picture = sdl_test::Screenshot;
+using sdl_test::Rgb;
 
 constexpr Color kBackground{0, 0, 0.25f, 1};
 constexpr Rgb kBackgroundRgb{0, 0, 64};
-
-// Pixels of a saved screenshot.
-class Picture {
-public:
-    explicit Picture(const std::string& path) {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (loaded != nullptr) {
-            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(surface_); }
-    bool ok() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    Rgb at(Vec2 p) const {
-        const auto* row =
-            static_cast<const Uint8*>(surface_->pixels) + static_cast<int>(p.y) * surface_->pitch;
-        const Uint8* px = row + static_cast<int>(p.x) * 3;
-        return {px[0], px[1], px[2]};
-    }
-    // Pixels of `rect` that differ from `colour` by more than a little.
-    int CountUnlike(const ScreenRect& rect, Rgb colour) const {
-        int count = 0;
-        for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); ++y) {
-            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x) {
-                Rgb p = at({static_cast<float>(x), static_cast<float>(y)});
-                count +=
-                    std::abs(p.r - colour.r) + std::abs(p.g - colour.g) + std::abs(p.b - colour.b) >
-                    60;
-            }
-        }
-        return count;
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
 
 void ExpectNear(Rgb actual, Rgb expected, int tolerance) {
     EXPECT_NEAR(actual.r, expected.r, tolerance);

@@ -1,0 +1,120 @@
+#include "engine/platform/sdl/SdlSpriteCache.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "engine/render/PixelArt.h"
+
+namespace engine {
+
+namespace {
+
+// A prepared picture not drawn for this many frames is put away.
+constexpr long kKeptFrames = 120;
+// Larger pictures are copied the slow way rather than kept: they are rare, and memory is not.
+constexpr int kMostPixels = 128 * 1024;
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
+}
+
+std::uint32_t Packed(Color c) {
+    return static_cast<std::uint32_t>(Channel(c.r)) << 24 |
+           static_cast<std::uint32_t>(Channel(c.g)) << 16 |
+           static_cast<std::uint32_t>(Channel(c.b)) << 8 | Channel(c.a);
+}
+
+// The source pixel whose centre is nearest the centre of target pixel `i` of `count`.
+int Nearest(int i, int count, int sourceCount) {
+    return static_cast<int>((2 * static_cast<long>(i) + 1) * sourceCount / (2L * count));
+}
+
+}  // namespace
+
+std::size_t SdlSpriteCache::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<const void*>()(k.art);
+    for (std::size_t part : {static_cast<std::size_t>(k.frame), static_cast<std::size_t>(k.width),
+                             static_cast<std::size_t>(k.height), static_cast<std::size_t>(k.rgba),
+                             static_cast<std::size_t>(k.flips)}) {
+        h = h * 1000003u ^ part;
+    }
+    return h;
+}
+
+SdlSpriteCache::~SdlSpriteCache() {
+    for (auto& [key, entry] : entries_) {
+        if (entry.texture != nullptr) {
+            SDL_DestroyTexture(entry.texture);
+        }
+    }
+}
+
+SDL_Texture* SdlSpriteCache::Find(const Look& look) {
+    if (look.width <= 0 || look.height <= 0 || look.width * look.height > kMostPixels) {
+        return nullptr;
+    }
+    Key key{look.art,    look.frame,         look.width,
+            look.height, Packed(look.color), (look.flipX ? 1 : 0) | (look.flipY ? 2 : 0)};
+    auto [found, first] = entries_.try_emplace(key);
+    Entry& entry = found->second;
+    // Drawn the frame before as well: the same look again, worth preparing.
+    if (!first && entry.texture == nullptr && entry.lastDrawn == frame_ - 1) {
+        entry.texture = Prepare(look);
+    }
+    entry.lastDrawn = frame_;
+    return entry.texture;
+}
+
+void SdlSpriteCache::EndFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        bool stale = it->second.texture != nullptr ? frame_ - it->second.lastDrawn >= kKeptFrames
+                                                   : it->second.lastDrawn < frame_;
+        if (stale) {
+            if (it->second.texture != nullptr) {
+                SDL_DestroyTexture(it->second.texture);
+            }
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++frame_;
+}
+
+// Scaled by the nearest pixel and tinted as SDL's own copies do: each channel times the tint's,
+// over 255.
+SDL_Texture* SdlSpriteCache::Prepare(const Look& look) const {
+    const PixelArt& art = *look.art;
+    const PixelArt::Rgba* source = art.frame(look.frame);
+    std::uint32_t tint = Packed(look.color);
+    const std::uint32_t mr = tint >> 24;
+    const std::uint32_t mg = tint >> 16 & 0xff;
+    const std::uint32_t mb = tint >> 8 & 0xff;
+    const std::uint32_t ma = tint & 0xff;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(look.width * look.height));
+    bool opaque = true;
+    for (int y = 0; y < look.height; ++y) {
+        int sy = Nearest(look.flipY ? look.height - 1 - y : y, look.height, art.height);
+        for (int x = 0; x < look.width; ++x) {
+            int sx = Nearest(look.flipX ? look.width - 1 - x : x, look.width, art.width);
+            const PixelArt::Rgba& p = source[sy * art.width + sx];
+            std::uint32_t a = p.a * ma / 255;
+            opaque = opaque && a == 255;
+            pixels[static_cast<std::size_t>(y * look.width + x)] =
+                a << 24 | (p.r * mr / 255) << 16 | (p.g * mg / 255) << 8 | (p.b * mb / 255);
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, look.width, look.height);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), look.width * 4);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace engine

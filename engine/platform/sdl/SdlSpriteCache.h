@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/core/Vector.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+struct PixelArt;
+
+// For SDL's software renderer, which scales and tints a picture pixel by pixel on every copy:
+// pictures scaled once to the pixel size they are drawn at, tinted and flipped, so that a frame
+// copies them as they are. What changes from frame to frame (a fade, a growing burst) is not
+// worth preparing: a picture is prepared the second frame in a row it is drawn the same way,
+// and put away once it has not been drawn for a while.
+class SdlSpriteCache {
+public:
+    struct Look {
+        const PixelArt* art = nullptr;
+        int frame = 0;
+        int width = 0;
+        int height = 0;
+        Color color;
+        bool flipX = false;
+        bool flipY = false;
+    };
+
+    explicit SdlSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    SdlSpriteCache(const SdlSpriteCache&) = delete;
+    SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
+    ~SdlSpriteCache();
+
+    // The prepared picture, to be copied at its own size; nullptr when it is not prepared (yet).
+    SDL_Texture* Find(const Look& look);
+    // Counts the frame and puts away what has not been drawn for a while.
+    void EndFrame();
+
+private:
+    struct Key {
+        const PixelArt* art;
+        int frame;
+        int width;
+        int height;
+        std::uint32_t rgba;
+        int flips;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        long lastDrawn = 0;
+    };
+
+    SDL_Texture* Prepare(const Look& look) const;
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    long frame_ = 1;
+};
+
+}  // namespace engine

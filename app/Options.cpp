@@ -1,28 +1,19 @@
 #include "app/Options.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cstdio>
 #include <map>
-#include <regex>
 #include <string>
 
+#include "app/OptionValues.h"
 #include "app/Version.h"
 
 namespace app {
 
 namespace {
-
-bool ParseWindowSize(const std::string& text, Options& options) {
-    static const std::regex size(R"((\d{2,5})x(\d{2,5}))");
-    std::smatch match;
-    if (!std::regex_match(text, match, size)) {
-        return false;
-    }
-    options.windowWidth = std::stoi(match[1]);
-    options.windowHeight = std::stoi(match[2]);
-    return true;
-}
 
 // KEY=VALUE with a whole number for VALUE; the key is the text before the first '='.
 bool ParsePreference(const std::string& text, Options& options) {
@@ -41,28 +32,107 @@ bool ParsePreference(const std::string& text, Options& options) {
     return true;
 }
 
+std::string SceneListing(const std::map<int, std::string>& scenes) {
+    std::string listing;
+    for (const auto& [index, name] : scenes) {
+        listing += fmt::format("{}{} {}", listing.empty() ? "" : ", ", index, name);
+    }
+    return listing;
+}
+
+// The texts of the options whose values are checked after parsing.
+struct Typed {
+    std::string seed;
+    std::string scene;
+    std::string frames;
+    std::string seconds;
+    std::string window;
+    std::vector<std::string> preferences;
+};
+
+// One line on standard error and the exit code of a refused command line.
+int Refuse(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return 2;
+}
+
+std::optional<int> CheckScene(const std::string& typed, const std::map<int, std::string>& scenes,
+                              Options& options) {
+    for (const auto& [index, name] : scenes) {
+        if (typed == std::to_string(index)) {
+            options.scene = index;
+            return std::nullopt;
+        }
+    }
+    return Refuse(fmt::format("--scene takes one of the scenes {}, not {}", SceneListing(scenes),
+                              option_values::Quoted(typed)));
+}
+
+std::optional<int> CheckTyped(const Typed& typed, CLI::App& cli, Options& options,
+                              const std::map<int, std::string>& scenes) {
+    namespace values = option_values;
+    std::string error;
+    if (cli.count("--scene") != 0) {
+        if (auto refused = CheckScene(typed.scene, scenes, options)) {
+            return refused;
+        }
+    }
+    if (cli.count("--seed") != 0 && !(options.seed = values::Seed(typed.seed, error))) {
+        return Refuse(error);
+    }
+    if (cli.count("--frames") != 0 && !(options.frames = values::Frames(typed.frames, error))) {
+        return Refuse(error);
+    }
+    if (cli.count("--seconds") != 0 && !(options.seconds = values::Seconds(typed.seconds, error))) {
+        return Refuse(error);
+    }
+    if (cli.count("--window") != 0) {
+        auto size = values::Window(typed.window, error);
+        if (!size) {
+            return Refuse(error);
+        }
+        options.windowWidth = size->width;
+        options.windowHeight = size->height;
+    }
+    for (const std::string& preference : typed.preferences) {
+        if (!ParsePreference(preference, options)) {
+            return Refuse(
+                fmt::format("--pref takes KEY=VALUE with a whole number, not '{}'", preference));
+        }
+    }
+    bool replays = !options.replayFile.empty() || options.watchRank;
+    if (!options.replayFile.empty() && options.watchRank) {
+        return Refuse("--replay and --watch each play a replay: give one of them");
+    }
+    if (replays && !options.recordFile.empty()) {
+        return Refuse("--record writes the replay of a new game, not of a replay played again");
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+std::optional<int> ParseOptions(int argc, char** argv, Options& options,
+                                const std::map<int, std::string>& scenes) {
     CLI::App cli{"Last Line: hold the line against the marching formation."};
     cli.set_version_flag("--version", VersionText(), "Print the version and the commit, and quit");
     cli.footer(
         "The game reads its data from share/lastline in the program's folder or one above it;\n"
         "LASTLINE_DATA_DIR names another folder.");
-    std::string window;
-    std::uint64_t seed = 0;
-    long frames = 0;
-    double seconds = 0;
+    Typed typed;
     cli.add_flag("--headless", options.headless, "Run without window and sound");
-    auto* seedOption = cli.add_option("--seed", seed, "Make every random draw repeatable");
-    cli.add_option("--scene", options.scene, "Start in this scene (0 menu, 1 tutorial, 2 play)")
-        ->check(CLI::Range(0, 2));
-    auto* framesOption = cli.add_option("--frames", frames, "Quit after this many frames")
-                             ->check(CLI::PositiveNumber);
-    auto* secondsOption = cli.add_option("--seconds", seconds, "Quit after this many seconds")
-                              ->check(CLI::PositiveNumber);
+    cli.add_option("--seed", typed.seed,
+                   "Make every random draw repeatable (a whole number, 0 or more)");
+    cli.add_option("--scene", typed.scene,
+                   fmt::format("Start in this scene ({})", SceneListing(scenes)));
+    cli.add_option("--frames", typed.frames, "Quit after this many frames");
+    cli.add_option("--seconds", typed.seconds,
+                   fmt::format("Quit after this many seconds ({} to {:.0f})",
+                               option_values::kMinSeconds, option_values::kMaxSeconds));
     cli.add_option("--data-dir", options.dataDir, "Keep saved data in this folder");
-    cli.add_option("--window", window, "Window size as WxH, e.g. 1280x720");
+    cli.add_option("--window", typed.window,
+                   fmt::format("Window size as WxH, from {}x{} to the display's size",
+                               option_values::kMinWindowWidth, option_values::kMinWindowHeight));
     cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
     const std::map<std::string, engine::RendererChoice> renderers{
         {"auto", engine::RendererChoice::Auto},
@@ -93,50 +163,39 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                    "Take a screenshot at these seconds of the run");
     cli.add_option("--screenshot-prefix", options.screenshotPrefix,
                    "Screenshots are written as <prefix><seconds>s.png");
-    std::vector<std::string> preferences;
-    cli.add_option("--pref", preferences,
+    cli.add_option("--pref", typed.preferences,
                    "Set a preference before the game starts, as KEY=VALUE (repeatable)");
     cli.add_flag("--scores", options.printScores, "Print the leaderboards and quit");
     cli.add_flag("--achievements", options.printAchievements, "Print the achievements and quit");
     cli.add_flag("--scores-view", options.scoresView, "Open the leaderboard view at the start");
     cli.add_flag("--achievements-view", options.achievementsView,
                  "Open the achievements view at the start");
+    cli.add_option("--record", options.recordFile, "Write a replay of this game to this file");
+    cli.add_option("--replay", options.replayFile,
+                   "Play the game recorded in this replay file again");
+    cli.add_option("--watch", options.watchRank,
+                   "Play the kept replay of the game at this place of the leaderboard")
+        ->check(CLI::Range(1, 10));
+    cli.add_option("--trace-positions", options.positionsFile,
+                   "Write a hash of every object's position for each frame to this file");
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
+    } catch (const CLI::Success& e) {
+        // --help and --version.
         return cli.exit(e);
-    }
-    if (!window.empty() && !ParseWindowSize(window, options)) {
-        std::fprintf(stderr, "--window wants WxH, e.g. 1280x720, not '%s'\n", window.c_str());
-        return 2;
-    }
-    for (const std::string& preference : preferences) {
-        if (!ParsePreference(preference, options)) {
-            std::fprintf(stderr, "--pref wants KEY=VALUE with a whole number, not '%s'\n",
-                         preference.c_str());
-            return 2;
-        }
+    } catch (const CLI::ParseError& e) {
+        return Refuse(e.what());
     }
     options.renderer = renderers.at(renderer);
     options.autopilot = options.autopilot || options.autopilotIdle;
     if (*gamesOption && !options.autopilot) {
-        std::fprintf(stderr, "--games wants --autopilot or --autopilot-idle to play them\n");
-        return 2;
-    }
-    if (*seedOption) {
-        options.seed = seed;
+        return Refuse("--games wants --autopilot or --autopilot-idle to play them");
     }
     if (*gamesOption) {
         options.games = games;
     }
     options.servicesOffline = services == "offline";
-    if (*framesOption) {
-        options.frames = frames;
-    }
-    if (*secondsOption) {
-        options.seconds = seconds;
-    }
-    return std::nullopt;
+    return CheckTyped(typed, cli, options, scenes);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -49,10 +50,19 @@ struct Options {
     // Open the game services' leaderboard or achievements view at the start.
     bool scoresView = false;
     bool achievementsView = false;
+    // Write this run's replay to this file; play the replay in that one instead of a new game.
+    std::string recordFile;
+    std::string replayFile;
+    // Play the kept replay of the game at this place of the leaderboard.
+    std::optional<int> watchRank;
+    // Write a line per frame with a hash of where every object stands.
+    std::string positionsFile;
 };
 
-// Parses the command line. Returns the exit code when the run should stop here (help asked for,
-// or a bad option, reported on standard error).
-std::optional<int> ParseOptions(int argc, char** argv, Options& options);
+// Parses the command line; `scenes` are the scenes a run may start in, by index. Returns the
+// exit code when the run should stop here (help asked for, or a bad option, reported in one
+// line on standard error).
+std::optional<int> ParseOptions(int argc, char** argv, Options& options,
+                                const std::map<int, std::string>& scenes);
 
 }  // namespace app

@@ -33,7 +33,7 @@ std::string SavedDataPath(const Options& options) {
     if (!options.dataDir.empty()) {
         return (std::filesystem::path(options.dataDir) / kFileName).string();
     }
-    bool listing = options.printScores || options.printAchievements;
+    bool listing = options.printScores || options.printAchievements || options.watchRank;
     if (options.headless && !listing) {
         return engine::SavedData::kInMemory;
     }

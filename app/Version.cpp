@@ -6,6 +6,10 @@
 
 namespace app {
 
+std::string GameVersion() {
+    return LASTLINE_VERSION;
+}
+
 std::string VersionText() {
     return std::string("lastline (Last Line) ") + LASTLINE_VERSION + "\ncommit " + LASTLINE_COMMIT;
 }

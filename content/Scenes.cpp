@@ -26,4 +26,10 @@ void RegisterScenes(engine::Engine& engine, const PlaySceneOptions& play) {
              [play](engine::Scene& scene) { BuildPlayScene(scene, play); });
 }
 
+std::map<int, std::string> SceneNames() {
+    engine::Engine probe;
+    RegisterScenes(probe, {});
+    return probe.SceneNames();
+}
+
 }  // namespace content

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "content/PlayScene.h"
 #include "engine/core/Engine.h"
 
@@ -11,5 +14,9 @@ inline constexpr int kPlayScene = 2;
 
 // Registers every scene the game has with the engine.
 void RegisterScenes(engine::Engine& engine, const PlaySceneOptions& play);
+
+// The scenes RegisterScenes gives an engine, by index: what a player may start in. Needs no
+// engine running, and none may be running.
+std::map<int, std::string> SceneNames();
 
 }  // namespace content

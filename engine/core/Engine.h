@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -69,6 +70,7 @@ public:
     // Scenes by index.
     void RegisterScene(int index, std::string name, SceneBuilder builder);
     bool HasScene(int index) const { return scenes_.Has(index); }
+    std::map<int, std::string> SceneNames() const { return scenes_.Names(); }
     // Loads at the end of the current frame.
     void LoadScene(int index);
     // Loads at once; for start-up and tests, never from inside a frame.

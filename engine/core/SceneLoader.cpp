@@ -10,6 +10,14 @@
 
 namespace engine {
 
+std::map<int, std::string> SceneLoader::Names() const {
+    std::map<int, std::string> names;
+    for (const auto& [index, scene] : scenes_) {
+        names[index] = scene.first;
+    }
+    return names;
+}
+
 void SceneLoader::Register(int index, std::string name, SceneBuilder builder) {
     scenes_[index] = {std::move(name), std::move(builder)};
 }

@@ -18,6 +18,8 @@ public:
     void Register(int index, std::string name, SceneBuilder builder);
     bool Has(int index) const { return scenes_.count(index) != 0; }
     const std::string& NameOf(int index) const { return scenes_.at(index).first; }
+    // Every registered scene's name, by index.
+    std::map<int, std::string> Names() const;
 
     // Remembered for the end of the frame; a later ask replaces an earlier one.
     void Request(int index) { requested_ = index; }

@@ -1,5 +1,9 @@
 #include "engine/platform/AudioClip.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
 #include "engine/core/Log.h"
 #include "engine/platform/AudioWavHeader.h"
 
@@ -8,7 +12,8 @@ namespace engine {
 AudioClip::AudioClip(std::string name, std::string path)
     : Asset(std::move(name)), path_(std::move(path)) {
     if (!ReadHeader()) {
-        Log::Warning("Audio clip '" + this->name() + "': cannot read a WAV header in " + path_);
+        Log::Warning("Audio clip '" + this->name() + "': cannot read a WAV header in " + path_ +
+                     ": " + WhyUnreadable());
     }
 }
 
@@ -16,6 +21,16 @@ void AudioClip::OnLoad() {
     if (!readable_) {
         ReadHeader();
     }
+}
+
+std::string AudioClip::WhyUnreadable() const {
+    errno = 0;
+    std::ifstream in(path_, std::ios::binary);
+    char byte = 0;
+    if (!in || !in.get(byte)) {
+        return errno != 0 ? std::strerror(errno) : "the file is empty";
+    }
+    return "it is no PCM WAV file, or it is cut short";
 }
 
 bool AudioClip::ReadHeader() {

@@ -22,6 +22,7 @@ public:
 
 private:
     bool ReadHeader();
+    std::string WhyUnreadable() const;
 
     std::string path_;
     float length_ = 0;

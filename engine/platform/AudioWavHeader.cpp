@@ -23,7 +23,7 @@ struct ChunkHead {
 
 class Reader {
 public:
-    explicit Reader(const std::string& path) : in_(path, std::ios::binary) {}
+    explicit Reader(std::istream& in) : in_(in) {}
 
     bool Next(std::array<unsigned char, 8>& raw, ChunkHead& head) {
         if (!in_.read(reinterpret_cast<char*>(raw.data()), raw.size())) {
@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    std::ifstream in_;
+    std::istream& in_;
 };
 
 bool ReadFormat(Reader& reader, std::uint32_t size, AudioWavHeader& header) {
@@ -64,7 +64,12 @@ double AudioWavHeader::seconds() const {
 }
 
 std::optional<AudioWavHeader> AudioWavHeader::Read(const std::string& path) {
-    Reader reader(path);
+    std::ifstream in(path, std::ios::binary);
+    return Read(in);
+}
+
+std::optional<AudioWavHeader> AudioWavHeader::Read(std::istream& in) {
+    Reader reader(in);
     std::array<unsigned char, 8> raw{};
     ChunkHead head{};
     std::array<unsigned char, 4> wave{};

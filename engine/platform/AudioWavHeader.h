@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@ struct AudioWavHeader {
     // Nothing when the file is missing, is not a RIFF/WAVE file or lacks its format or data
     // chunk.
     static std::optional<AudioWavHeader> Read(const std::string& path);
+    // The same from the bytes of `in`, read from where it stands.
+    static std::optional<AudioWavHeader> Read(std::istream& in);
 };
 
 }  // namespace engine

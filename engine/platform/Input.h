@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -9,14 +10,21 @@ namespace engine {
 
 // Keys the game asks about; the phone's back key arrives as Escape.
 enum class Key { Escape, P, Left, Right, Up, Down, A, D, Space, Enter, F11, F3 };
+constexpr int kKeyCount = static_cast<int>(Key::F3) + 1;
 
 // The buttons of a gamepad the game asks about, named after their place on the pad: A is the
 // lower face button (accept), B the right one (back).
 enum class GamepadButton { A, B, Start, DpadUp, DpadDown, DpadLeft, DpadRight };
+constexpr int kGamepadButtonCount = static_cast<int>(GamepadButton::DpadRight) + 1;
+
+// What the window told the engine during a frame, besides the input: a replay repeats these.
+enum class WindowEvent { FocusLost, FocusGained, Quit };
 
 struct Touch {
     int fingerId = 0;
     Vec2 position;  // screen pixels, x from the left edge, y from the top edge
+
+    bool operator==(const Touch&) const = default;
 };
 
 // What the player does in this frame. A platform source (the SDL event pump, or a test's script)
@@ -70,6 +78,7 @@ public:
     // A button of the pad that this game does not name went down.
     static void PressOtherGamepadButton() { state().otherButtonPressed = true; }
     static void ReleaseGamepadButton(GamepadButton button) { state().buttonsHeld.erase(button); }
+    static void NoteWindowEvent(WindowEvent event) { state().windowEvents.push_back(event); }
     // Something drawn over the game (a view of the game services, an advertisement) took this
     // frame's input: the game sees no touch, key or gamepad.
     static void TakeFrame() {
@@ -87,10 +96,11 @@ public:
         state().pressed.clear();
         state().buttonsPressed.clear();
         state().otherButtonPressed = false;
+        state().windowEvents.clear();
     }
     static void Reset() { state() = State{}; }
 
-private:
+    // Everything the game can read in a frame, so that a replay can record and repeat it.
     struct State {
         std::vector<Touch> touches;
         int screenWidth = 1280;
@@ -103,7 +113,14 @@ private:
         std::set<GamepadButton> buttonsHeld;
         std::set<GamepadButton> buttonsPressed;
         bool otherButtonPressed = false;
+        std::vector<WindowEvent> windowEvents;
+
+        bool operator==(const State&) const = default;
     };
+    static const State& current() { return state(); }
+    static void Restore(State recorded) { state() = std::move(recorded); }
+
+private:
     static bool IsDpad(GamepadButton button) {
         return button == GamepadButton::DpadUp || button == GamepadButton::DpadDown ||
                button == GamepadButton::DpadLeft || button == GamepadButton::DpadRight;

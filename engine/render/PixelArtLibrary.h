@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/render/PixelArt.h"
 
@@ -19,6 +20,7 @@ public:
     const std::map<std::string, PixelArt>& all() const { return pictures_; }
 
 private:
+    static void LogFaults(const std::vector<std::string>& faults, const std::string& file);
     std::map<std::string, PixelArt> pictures_;
 };
 

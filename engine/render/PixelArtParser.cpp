@@ -20,6 +20,21 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// Text of the file as a message may quote it.
+std::string Shown(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    std::string shown;
+    for (unsigned char c : text.substr(0, kShown)) {
+        if (c >= 0x20 && c < 0x7F) {
+            shown += static_cast<char>(c);
+        } else {
+            constexpr const char* kHex = "0123456789abcdef";
+            shown += {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+        }
+    }
+    return text.size() > kShown ? shown + "..." : shown;
+}
+
 std::optional<Rgba> ParseHex(std::string_view hex) {
     if (hex.size() != 6 && hex.size() != 8) {
         return std::nullopt;
@@ -37,7 +52,12 @@ std::optional<Rgba> ParseHex(std::string_view hex) {
 
 class Parser {
 public:
-    explicit Parser(std::string name) { result_.art.name = std::move(name); }
+    Parser(std::string name, std::string source) : source_(std::move(source)) {
+        result_.art.name = std::move(name);
+        if (source_.empty()) {
+            source_ = result_.art.name;
+        }
+    }
 
     void Line(std::string_view line, int number) {
         line_ = number;
@@ -68,7 +88,7 @@ private:
         auto key = Trim(line.substr(0, eq));
         auto colour = ParseHex(Trim(line.substr(eq + 1)));
         if (key.size() != 1 || key[0] == kTransparent || key[0] == kFrameBreak || !colour) {
-            Error("bad palette line '" + std::string(line) + "'");
+            Error("bad palette line '" + Shown(line) + "'");
             return;
         }
         palette_[static_cast<unsigned char>(key[0])] = *colour;
@@ -85,7 +105,7 @@ private:
         for (char c : row) {
             auto& entry = palette_[static_cast<unsigned char>(c)];
             if (c != kTransparent && !entry) {
-                Error(std::string("unknown colour '") + c + "'");
+                Error("unknown colour '" + Shown(std::string_view(&c, 1)) + "'");
                 return;
             }
             pixels.push_back(c == kTransparent ? Rgba{} : *entry);
@@ -119,12 +139,13 @@ private:
 
     void Error(const std::string& text) { ErrorAt(line_, text); }
     void ErrorAt(int line, const std::string& text) {
-        result_.errors.push_back(result_.art.name + ":" + std::to_string(line) + ": " + text);
+        result_.errors.push_back(source_ + ":" + std::to_string(line) + ": " + text);
     }
 
     static constexpr char kTransparent = '.';
     static constexpr char kFrameBreak = '-';
 
+    std::string source_;
     PixelArtParser::Result result_;
     std::array<std::optional<Rgba>, 256> palette_{};
     // The rows of the frame being read, and the line of its first row.
@@ -136,8 +157,9 @@ private:
 
 }  // namespace
 
-PixelArtParser::Result PixelArtParser::Parse(std::string_view text, std::string name) {
-    Parser parser(std::move(name));
+PixelArtParser::Result PixelArtParser::Parse(std::string_view text, std::string name,
+                                             std::string source) {
+    Parser parser(std::move(name), std::move(source));
     int number = 0;
     while (!text.empty()) {
         auto end = text.find('\n');

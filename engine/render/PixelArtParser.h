@@ -16,7 +16,8 @@ namespace engine {
 // Every other line is a row of pixels, one character per pixel, '.' transparent; all rows are
 // as wide as the first. A line of dashes ("---") ends a frame of an animated picture and begins
 // the next; every frame has as many rows as the first. Bad lines and frames are reported by
-// line number and left out.
+// line number and left out; what they quote of the text is cut short and shows unprintable
+// bytes as \xNN.
 class PixelArtParser {
 public:
     struct Result {
@@ -25,7 +26,8 @@ public:
         bool ok() const { return errors.empty() && art.height > 0; }
     };
 
-    static Result Parse(std::string_view text, std::string name);
+    // `source` names the text in the errors (its file); the picture's name when empty.
+    static Result Parse(std::string_view text, std::string name, std::string source = {});
 };
 
 }  // namespace engine

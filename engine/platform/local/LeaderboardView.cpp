@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/UiElement.h"
+
 #include "engine/platform/local/ServiceListing.h"
 #include "engine/platform/local/ViewLayout.h"
 
@@ -17,6 +22,7 @@ constexpr float kRowStep = 32;
 constexpr float kRowSize = 22;
 constexpr float kBestY = -204;
 constexpr float kLatestY = -240;
+constexpr float kWatchHintY = -268;
 
 // Where a table's columns stand, as fractions of its width.
 struct Column {
@@ -29,7 +35,15 @@ constexpr Column kRank{"#", 0.0f, 0.07f, TextAlign::Right};
 constexpr Column kScore{"SCORE", 0.09f, 0.35f, TextAlign::Right};
 constexpr Column kWaves{"WAVES", 0.37f, 0.51f, TextAlign::Right};
 constexpr Column kLength{"LENGTH", 0.53f, 0.67f, TextAlign::Right};
-constexpr Column kDate{"DATE", 0.72f, 1.0f, TextAlign::Left};
+constexpr Column kDate{"DATE", 0.72f, 0.94f, TextAlign::Left};
+constexpr Column kWatch{"", 0.94f, 1.0f, TextAlign::Right};
+constexpr const char* kWatchMark = "\u25B6";
+
+// The area of a row whose game can be watched; the view's pick finds it under a touch.
+class WatchRow : public UiElement {
+public:
+    int rank = 0;
+};
 
 class Table {
 public:
@@ -46,6 +60,14 @@ public:
         Cell(kWaves, listing::Waves(e.details.wavesReached), y, color, kRowSize);
         Cell(kLength, listing::Length(e.details.gameSeconds), y, color, kRowSize);
         Cell(kDate, e.date.substr(0, 16), y, color, kRowSize);
+        if (e.replayKept) {
+            Cell(kWatch, kWatchMark, y, ViewLayout::kAccent, kRowSize);
+            SceneObject& area = Engine::Get().CreateObject("WatchRow", &layout_.root());
+            auto& row = area.AddComponent<WatchRow>();
+            row.rank = e.rank;
+            row.size = {width_, kRowStep};
+            area.setLocalPosition({left_ + width_ / 2, y, 0});
+        }
     }
     void Line(const std::string& text, float y, Color color, float size) const {
         layout_.Label(text, left_, y, width_, size, color, TextAlign::Center);
@@ -69,6 +91,11 @@ public:
                 layout_.Box(left_, y, width_, kRowStep - 4, lit);
             }
             Row(e, y, latest ? ViewLayout::kGold : ViewLayout::kText);
+        }
+        if (std::any_of(s.top.begin(), s.top.end(),
+                        [](const ScoreEntry& e) { return e.replayKept; })) {
+            Line(fmt::format("TOUCH A GAME MARKED {} TO WATCH IT", kWatchMark), kWatchHintY,
+                 ViewLayout::kDim, 17);
         }
         Line(fmt::format("YOUR BEST  {}  ({})", listing::Score(s.best()->score),
                          listing::Place(*s.best(), s.scoreCount)),
@@ -100,6 +127,15 @@ SceneObject& BuildLeaderboardView(const std::vector<LeaderboardStanding>& standi
         left += width;
     }
     return layout.root();
+}
+
+std::optional<int> WatchRowAt(const SceneObject& view, Vec2 touch) {
+    for (const WatchRow* row : view.GetComponentsInChildren<WatchRow>()) {
+        if (row->Rect().Contains(touch)) {
+            return row->rank;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace engine

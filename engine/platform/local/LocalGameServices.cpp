@@ -15,6 +15,7 @@ LocalGameServices::LocalGameServices(std::shared_ptr<SavedData> data, ServiceCat
       player_(data_),
       scores_(data_),
       achievements_(data_),
+      replays_(data_),
       overlay_(
           [this](ResultCallback callback, bool result) { Answer(std::move(callback), result); }) {}
 
@@ -48,7 +49,17 @@ void LocalGameServices::ReportScore(std::int64_t score, const std::string& leade
                                     ResultCallback onResult) {
     bool served = player_.signedIn() && catalog_.FindLeaderboard(leaderboardId) != nullptr &&
                   scores_.Add(leaderboardId, score, Now(), details_);
+    if (served && replay_) {
+        replays_.KeepForLatest(leaderboardId, replay_(), kTopScores);
+    }
     Answer(std::move(onResult), served);
+}
+
+std::optional<std::string> LocalGameServices::ReplayAt(int rank) const {
+    if (catalog_.leaderboards.empty()) {
+        return std::nullopt;
+    }
+    return replays_.AtRank(catalog_.leaderboards.front().id, rank);
 }
 
 void LocalGameServices::ShowLeaderboardsView(ResultCallback onClosed) {
@@ -57,7 +68,13 @@ void LocalGameServices::ShowLeaderboardsView(ResultCallback onClosed) {
         return;
     }
     overlay_.Request([this]() -> SceneObject& { return BuildLeaderboardView(Leaderboards()); },
-                     std::move(onClosed));
+                     std::move(onClosed),
+                     [this](const SceneObject& view, const Touch& touch) {
+                         auto rank = WatchRowAt(view, touch.position);
+                         if (rank && watch_) {
+                             watch_(*rank);
+                         }
+                     });
 }
 
 void LocalGameServices::ShowAchievementsView(ResultCallback onClosed) {
@@ -73,6 +90,10 @@ std::vector<LeaderboardStanding> LocalGameServices::Leaderboards() const {
     std::vector<LeaderboardStanding> standings;
     for (const LeaderboardDefinition& l : catalog_.leaderboards) {
         standings.push_back(scores_.Standing(l, kTopScores));
+        std::vector<bool> kept = replays_.KeptAmongTop(l.id, kTopScores);
+        for (std::size_t i = 0; i < kept.size() && i < standings.back().top.size(); ++i) {
+            standings.back().top[i].replayKept = kept[i];
+        }
     }
     return standings;
 }
@@ -85,8 +106,9 @@ void LocalGameServices::BeginFrame() {
     // Answers asked for while these run wait for the next frame.
     auto due = std::move(answers_);
     answers_.clear();
-    for (auto& [callback, result] : due) {
-        Guarded(nullptr, "A game-services answer", [&] { callback(result); });
+    // A lambda may not capture structured bindings before clang 16, which the fuzz build uses.
+    for (auto& answer : due) {
+        Guarded(nullptr, "A game-services answer", [&] { answer.first(answer.second); });
     }
     overlay_.Update();
 }

@@ -10,6 +10,7 @@
 #include "engine/platform/ServiceCatalog.h"
 #include "engine/platform/local/AchievementTable.h"
 #include "engine/platform/local/PlayerTable.h"
+#include "engine/platform/local/ReplayTable.h"
 #include "engine/platform/local/SavedData.h"
 #include "engine/platform/local/ScoreTable.h"
 #include "engine/platform/local/ServiceOverlay.h"
@@ -46,6 +47,14 @@ public:
     std::vector<LeaderboardStanding> Leaderboards() const;
     std::vector<AchievementProgress> Achievements() const;
 
+    // Where the replay of the game being played comes from: each reported score that makes the
+    // top of its leaderboard keeps it.
+    void KeepReplaysFrom(std::function<std::string()> replay) { replay_ = std::move(replay); }
+    // Hears the rank of a game the player picked to watch in the leaderboard view.
+    void OnWatchAsked(std::function<void(int rank)> watch) { watch_ = std::move(watch); }
+    // The replay kept with the score at `rank` of the first leaderboard (1 is the best).
+    std::optional<std::string> ReplayAt(int rank) const;
+
     // Answers not yet heard.
     bool answersPending() const { return !answers_.empty(); }
 
@@ -62,6 +71,9 @@ private:
     PlayerTable player_;
     ScoreTable scores_;
     AchievementTable achievements_;
+    ReplayTable replays_;
+    std::function<std::string()> replay_;
+    std::function<void(int)> watch_;
     ScoreDetails details_;
     std::vector<std::pair<ResultCallback, bool>> answers_;
     ServiceOverlay overlay_;

@@ -20,6 +20,8 @@ public:
     void SetInt(const std::string& key, int value) override;
     bool HasKey(const std::string& key) const override;
     void Save() override;
+    // Every value as it stands, saved or not.
+    const std::map<std::string, int>& values() const { return values_; }
 
 private:
     std::shared_ptr<SavedData> data_;

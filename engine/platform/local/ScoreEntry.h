@@ -14,6 +14,8 @@ struct ScoreEntry {
     // UTC, as "YYYY-MM-DD HH:MM:SS".
     std::string date;
     ScoreDetails details;
+    // The game's replay is kept and can be watched.
+    bool replayKept = false;
 };
 
 }  // namespace engine

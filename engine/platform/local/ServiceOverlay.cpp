@@ -8,12 +8,12 @@
 
 namespace engine {
 
-void ServiceOverlay::Request(Build build, GameServices::ResultCallback onClosed) {
+void ServiceOverlay::Request(Build build, GameServices::ResultCallback onClosed, Pick pick) {
     if (shown_ || pending_ || !Engine::HasCurrent()) {
         answer_(std::move(onClosed), false);
         return;
     }
-    pending_ = Pending{std::move(build), std::move(onClosed)};
+    pending_ = Pending{std::move(build), std::move(onClosed), std::move(pick)};
 }
 
 void ServiceOverlay::Update() {
@@ -37,6 +37,7 @@ void ServiceOverlay::Update() {
 void ServiceOverlay::Show(Pending& pending) {
     root_ = &pending.build();
     onClosed_ = std::move(pending.onClosed);
+    pick_ = std::move(pending.pick);
     shown_ = true;
     // Touches already down when the view appears did not touch it.
     for (const Touch& t : Input::touches()) {
@@ -56,15 +57,22 @@ void ServiceOverlay::Close() {
     Engine::Get().SetFocus(true);
     answer_(std::move(onClosed_), true);
     onClosed_ = {};
+    pick_ = {};
 }
 
-bool ServiceOverlay::CloseAsked() const {
+bool ServiceOverlay::CloseAsked() {
     if (Input::GetKeyDown(Key::Escape) || Input::GetGamepadButtonDown()) {
         return true;
     }
-    const auto& touches = Input::touches();
-    return std::any_of(touches.begin(), touches.end(),
-                       [&](const Touch& t) { return claimed_.count(t.fingerId) == 0; });
+    for (const Touch& t : Input::touches()) {
+        if (claimed_.count(t.fingerId) == 0) {
+            if (pick_) {
+                pick_(*root_, t);
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 void ServiceOverlay::HoldClaimedTouches() {

@@ -30,6 +30,11 @@ SqlStatement& SqlStatement::Bind(int index, std::string_view text) {
     return *this;
 }
 
+SqlStatement& SqlStatement::BindBlob(int index, std::string_view bytes) {
+    Check(sqlite3_bind_blob64(statement_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
+    return *this;
+}
+
 SqlStatement& SqlStatement::BindNull(int index) {
     Check(sqlite3_bind_null(statement_, index));
     return *this;
@@ -75,6 +80,14 @@ std::string SqlStatement::Text(int column) const {
     }
     return {reinterpret_cast<const char*>(text),
             static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+std::string SqlStatement::Blob(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+    if (bytes == nullptr) {
+        return {};
+    }
+    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
 }
 
 void SqlStatement::Check(int code) const {

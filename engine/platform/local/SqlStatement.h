@@ -28,6 +28,8 @@ public:
         return value ? Bind(index, *value) : BindNull(index);
     }
     SqlStatement& BindNull(int index);
+    // Bytes kept as they are, never read as text.
+    SqlStatement& BindBlob(int index, std::string_view bytes);
 
     // True while there is a row to read.
     bool Step();
@@ -41,6 +43,7 @@ public:
     std::int64_t Int(int column) const;
     double Real(int column) const;
     std::string Text(int column) const;
+    std::string Blob(int column) const;
     template <class T>
     std::optional<T> Optional(int column) const;
 

@@ -84,7 +84,7 @@ Uint8 Byte(float v) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SdlWindow& window, const SdlRendererOptions& options)
-    : renderer_(Open(window, options.vsync)) {
+    : window_(window), renderer_(Open(window, options.vsync)) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -110,6 +110,9 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::Render() {
+    if (window_.displayLost()) {
+        return;
+    }
     DrawScene();
     TakeCaptures();
     SDL_RenderPresent(renderer_);

@@ -53,6 +53,7 @@ private:
     void ClearBackground(const SDL_Rect& view, int width, int height);
     void TakeCaptures();
 
+    SdlWindow& window_;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
     PixelArtLibrary pictures_;

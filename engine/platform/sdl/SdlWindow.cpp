@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/sdl/SdlDisplayLoss.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/X11DirectRendering.h"
 
@@ -29,6 +32,16 @@ double RefreshSeconds(SDL_Window* window) {
     return 1.0 / mode.refresh_rate;
 }
 
+// With no display SDL falls back on drivers that draw nowhere: a window there would be a game
+// no one sees. They are for those who ask for them by name (tests, say).
+bool ShowsAnything() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    // The hint reads the environment's SDL_VIDEODRIVER too.
+    bool asked = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    return asked || driver == nullptr ||
+           (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0);
+}
+
 RendererPick PickRenderer(RendererChoice choice) {
     const char* named = SDL_GetCurrentVideoDriver();
     std::string driver = named != nullptr ? named : "";
@@ -41,9 +54,14 @@ RendererPick PickRenderer(RendererChoice choice) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const SdlWindowOptions& options) : input_(std::make_unique<SdlInput>()) {
+SdlWindow::SdlWindow(const SdlWindowOptions& options)
+    : input_(std::make_unique<SdlInput>()), playerInput_(options.playerInput) {
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         throw std::runtime_error(std::string("SDL video failed: ") + SDL_GetError());
+    }
+    if (!ShowsAnything()) {
+        SDL_QuitSubSystem(kSubsystems);
+        throw std::runtime_error("there is no display to show it on");
     }
     rendererChoice_ = options.renderer;
     rendererPick_ = PickRenderer(options.renderer);
@@ -54,13 +72,21 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : input_(std::make_unique<
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    openedWidth_ = options.width;
+    openedHeight_ = options.height;
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) == 0 && display.w > 0 && display.h > 0) {
+        openedWidth_ = std::min(openedWidth_, display.w);
+        openedHeight_ = std::min(openedHeight_, display.h);
+    }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+                               SDL_WINDOWPOS_CENTERED, openedWidth_, openedHeight_, flags);
     if (window_ == nullptr) {
         std::string error = SDL_GetError();
         SDL_QuitSubSystem(kSubsystems);
         throw std::runtime_error("cannot open the window: " + error);
     }
+    SdlDisplayLoss::Watch(window_);
     SDL_SetWindowMinimumSize(window_, 320, 180);
     minFrameSeconds_ = RefreshSeconds(window_);
     UpdateSize();
@@ -68,6 +94,10 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : input_(std::make_unique<
 
 SdlWindow::~SdlWindow() {
     input_.reset();
+    // Nothing can be said to a display that is gone; the process ends soon after.
+    if (displayLost()) {
+        return;
+    }
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(kSubsystems);
 }
@@ -93,7 +123,15 @@ int SdlWindow::pixelHeight() const {
     return h;
 }
 
+bool SdlWindow::displayLost() const {
+    return SdlDisplayLoss::happened();
+}
+
 void SdlWindow::BeginFrame() {
+    if (displayLost()) {
+        Engine::Get().Quit();
+        return;
+    }
     Pace();
     Input::BeginFrame();
     SDL_Event event;
@@ -102,10 +140,14 @@ void SdlWindow::BeginFrame() {
             ToggleFullscreen();
         }
         HandleWindowEvent(event);
-        input_->Handle(event);
+        if (playerInput_) {
+            input_->Handle(event);
+        }
     }
-    UpdateSize();
-    input_->Publish();
+    if (playerInput_) {
+        UpdateSize();
+        input_->Publish();
+    }
 }
 
 void SdlWindow::Pace() {
@@ -134,7 +176,7 @@ bool SdlWindow::IsFullscreenToggle(const SDL_Event& event) const {
 
 void SdlWindow::HandleWindowEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
-        Engine::Get().Quit();
+        Quit();
         return;
     }
     if (event.type != SDL_WINDOWEVENT) {
@@ -142,14 +184,20 @@ void SdlWindow::HandleWindowEvent(const SDL_Event& event) {
     }
     switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-            Engine::Get().Quit();
+            Quit();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            Engine::Get().SetFocus(true);
+            if (playerInput_) {
+                Input::NoteWindowEvent(WindowEvent::FocusGained);
+                Engine::Get().SetFocus(true);
+            }
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            input_->ReleaseAll();
-            Engine::Get().SetFocus(false);
+            if (playerInput_) {
+                input_->ReleaseAll();
+                Input::NoteWindowEvent(WindowEvent::FocusLost);
+                Engine::Get().SetFocus(false);
+            }
             break;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             minFrameSeconds_ = RefreshSeconds(window_);
@@ -157,6 +205,13 @@ void SdlWindow::HandleWindowEvent(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void SdlWindow::Quit() {
+    if (playerInput_) {
+        Input::NoteWindowEvent(WindowEvent::Quit);
+    }
+    Engine::Get().Quit();
 }
 
 void SdlWindow::UpdateSize() {

@@ -20,6 +20,9 @@ struct SdlWindowOptions {
     bool fullscreen = false;
     std::string title = "Last Line";
     RendererChoice renderer = RendererChoice::Auto;
+    // False for a window that only shows a game played from elsewhere (a replay): the player's
+    // input, focus and resizing reach no one; closing the window still quits.
+    bool playerInput = true;
 };
 
 // The game's window and the single SDL event pump. Each frame it paces, reads every pending
@@ -36,6 +39,8 @@ public:
     ~SdlWindow() override;
 
     void BeginFrame() override;
+    // The display went away: the engine was asked to quit, and nothing more is drawn.
+    bool displayLost() const;
 
     SDL_Window* native() const { return window_; }
     RendererChoice rendererChoice() const { return rendererChoice_; }
@@ -45,6 +50,9 @@ public:
     bool fullscreen() const;
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
+    // The size the window opened at: the one asked for, clamped to the display.
+    int openedWidth() const { return openedWidth_; }
+    int openedHeight() const { return openedHeight_; }
     // The drawable size in pixels.
     int pixelWidth() const;
     int pixelHeight() const;
@@ -54,6 +62,7 @@ private:
     // does not wait for the display everywhere (never with the software renderer).
     void Pace();
     void HandleWindowEvent(const SDL_Event& event);
+    void Quit();
     bool IsFullscreenToggle(const SDL_Event& event) const;
     void UpdateSize();
 
@@ -63,6 +72,9 @@ private:
     RendererPick rendererPick_;
     std::chrono::steady_clock::time_point nextFrame_{};
     double minFrameSeconds_ = 1.0 / 60.0;
+    bool playerInput_ = true;
+    int openedWidth_ = 0;
+    int openedHeight_ = 0;
 };
 
 }  // namespace engine

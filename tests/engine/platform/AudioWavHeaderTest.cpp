@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,60 @@ INSTANTIATE_TEST_SUITE_P(
                                [](std::vector<char> b) {
                                    b[12] = 'x';
                                    return b;
+                               }},
+                    BrokenCase{"RandomBytes",
+                               [](std::vector<char> b) {
+                                   std::mt19937 random(4);
+                                   for (char& c : b) {
+                                       c = static_cast<char>(random());
+                                   }
+                                   return b;
+                               }},
+                    BrokenCase{"AChunkLongerThanTheFile",
+                               [](std::vector<char> b) {
+                                   b[16] = b[17] = b[18] = b[19] = char(0xFF);
+                                   return b;
                                }}),
+    testing_support::CaseName());
+
+struct ClipCase {
+    const char* name;
+    // Makes the clip's file at the path; nothing for a missing one.
+    void (*make)(TempFolder& folder, const std::string& path);
+    const char* reason;
+};
+
+class UnreadableClipTest : public testing::TestWithParam<ClipCase> {};
+
+TEST_P(UnreadableClipTest, IsNamedWithTheReason) {
+    TempFolder folder;
+    std::string path = folder.File("clip.wav");
+    GetParam().make(folder, path);
+    testing_support::LogCapture log;
+    engine::AudioClip clip("clip", path);
+    EXPECT_FALSE(clip.readable());
+    EXPECT_TRUE(log.contains("cannot read a WAV header in " + path + ": " + GetParam().reason))
+        << GetParam().reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableClipTest,
+    testing::Values(ClipCase{"Missing", [](TempFolder&, const std::string&) {},
+                             "No such file or directory"},
+                    ClipCase{"Empty", [](TempFolder&, const std::string& path) { Save(path, {}); },
+                             "the file is empty"},
+                    ClipCase{"CutShort",
+                             [](TempFolder& folder, const std::string& path) {
+                                 auto bytes = Bytes(WriteTone(folder, "t.wav", 0.5));
+                                 bytes.resize(30);
+                                 Save(path, bytes);
+                             },
+                             "it is no PCM WAV file, or it is cut short"},
+                    ClipCase{"AFolder",
+                             [](TempFolder&, const std::string& path) {
+                                 std::filesystem::create_directory(path);
+                             },
+                             "Is a directory"}),
     testing_support::CaseName());
 
 TEST(WavHeaderTest, MissingFileGivesNothing) {

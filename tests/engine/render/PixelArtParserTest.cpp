@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -149,8 +151,33 @@ TEST_F(PixelArtLibraryTest, LoadsEveryPictureAndLogsBadLines) {
     EXPECT_EQ(library.Find("broken")->height, 1);
     EXPECT_EQ(library.Find("empty"), nullptr);
     EXPECT_EQ(library.Find("notes"), nullptr);
-    EXPECT_TRUE(log.contains("broken:2: unknown colour 'Z'"));
-    EXPECT_TRUE(log.contains("empty:1: no rows of pixels"));
+    EXPECT_TRUE(log.contains((folder / "broken.txt").string() + ":2: unknown colour 'Z'"));
+    EXPECT_TRUE(log.contains((folder / "empty.txt").string() + ":1: no rows of pixels"));
+}
+
+// Files damaged on the disk: each is named with what is wrong, the good pictures still load,
+// and a file of noise does not flood the log.
+TEST_F(PixelArtLibraryTest, DamagedFilesAreNamedAndTheRestLoad) {
+    Write("ship.txt", kGood);
+    Write("cut.txt", "A = ff0000\nAA\nAA\n---\nAA\n");
+    std::string noise;
+    std::mt19937 random(8);
+    for (int i = 0; i < 4000; ++i) {
+        noise += static_cast<char>(random() % 256);
+    }
+    Write("noise.txt", noise);
+    std::filesystem::create_directory(folder / "folder.txt");
+    engine::PixelArtLibrary library;
+    EXPECT_EQ(library.LoadFolder(folder.string()), 2);
+    EXPECT_NE(library.Find("ship"), nullptr);
+    ASSERT_NE(library.Find("cut"), nullptr);
+    EXPECT_EQ(library.Find("cut")->pixels.size(), 4u) << "the cut frame is left out";
+    EXPECT_TRUE(log.contains((folder / "cut.txt").string() + ":5: frame of height 1, expected 2"));
+    EXPECT_TRUE(log.contains((folder / "noise.txt").string() + ":"));
+    EXPECT_TRUE(log.contains("more faults left out"));
+    EXPECT_LE(log.count(engine::LogKind::Error), 10);
+    EXPECT_TRUE(log.contains("cannot read the pixel art " + (folder / "folder.txt").string() +
+                             ": Is a directory"));
 }
 
 TEST_F(PixelArtLibraryTest, AMissingFolderIsAnError) {

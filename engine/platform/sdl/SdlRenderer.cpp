@@ -94,8 +94,9 @@ SdlRenderer::SdlRenderer(SdlWindow& window, const SdlRendererOptions& options)
         pictures_.LoadFolder(options.spriteFolder);
     }
     textures_ = std::make_unique<SdlTextures>(renderer_, pictures_);
-    text_ = std::make_unique<SdlTextCache>(renderer_, options.fontFile);
-    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    text_ = std::make_unique<SdlTextCache>(renderer_, options.fontFile, software);
+    if (software) {
         prepared_ = std::make_unique<SdlSpriteCache>(renderer_);
     }
     ScreenCapture::SetHandler([this](const std::string& path) { captures_.push_back(path); });

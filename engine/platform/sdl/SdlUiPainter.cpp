@@ -73,7 +73,7 @@ void SdlUiPainter::DrawLabel(const Label& label, const ScreenRect& rect, float s
         return;
     }
     int pixels = static_cast<int>(std::lround(label.fontSize * Canvas::Scale(viewport)));
-    const auto* entry = text_.Get(label.key, label.text, pixels > 0 ? pixels : 1, label.align);
+    auto* entry = text_.Get(label.key, label.text, pixels > 0 ? pixels : 1, label.align);
     if (entry == nullptr) {
         return;
     }
@@ -82,6 +82,11 @@ void SdlUiPainter::DrawLabel(const Label& label, const ScreenRect& rect, float s
         return;
     }
     SDL_Rect dest = ToSdl(placed);
+    if (SDL_Texture* coloured = text_.Coloured(*entry, label.color)) {
+        SdlTextures::Tint(coloured, {1, 1, 1, label.color.a});
+        SDL_RenderCopy(renderer_, coloured, nullptr, &dest);
+        return;
+    }
     SdlTextures::Tint(entry->texture, label.color);
     SDL_RenderCopy(renderer_, entry->texture, nullptr, &dest);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/sdl/PixelSnap.h"
+#include "engine/platform/sdl/SdlDrawList.h"
 #include "engine/platform/sdl/SdlSpriteCache.h"
 #include "engine/platform/sdl/SdlTextures.h"
 #include "engine/render/Camera.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr float kDefaultRippleAmplitude = 0.1f;
 constexpr float kRippleRowPhase = 0.8f;
 
-void DrawRipple(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dest,
+void DrawRipple(SdlDrawList& list, SDL_Texture* texture, const SDL_FRect& dest,
                 const Sprite& sprite, float pixelsPerUnit) {
     int width = 0;
     int rows = 0;
@@ -36,7 +37,7 @@ void DrawRipple(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& d
         // Strips meet on whole pixels: no gap and no overlap between rows.
         SDL_Rect strip = PixelSnap(
             {dest.x + sway, dest.y + static_cast<float>(row) * rowHeight, dest.w, rowHeight});
-        SDL_RenderCopy(renderer, texture, &src, &strip);
+        list.Copy(texture, strip, sprite.color, false, 0, &src);
     }
 }
 
@@ -79,13 +80,12 @@ void SdlSpritePainter::Draw(const Sprite& sprite, const Camera& camera,
     const SdlTextures::Picture* picture =
         sprite.texture.empty() ? nullptr : textures_.Find(sprite.texture, sprite.frame);
     if (picture != nullptr && sprite.material().routine() == kRipple) {
-        SdlTextures::Tint(picture->texture, sprite.color);
-        DrawRipple(renderer_, picture->texture, dest, sprite, ppu);
+        DrawRipple(list_, picture->texture, dest, sprite, ppu);
         return;
     }
     SDL_Rect pixels = PixelSnap(dest);
     if (picture == nullptr && degrees == 0) {
-        SdlTextures::Fill(renderer_, pixels, sprite.color);
+        list_.Fill(pixels, sprite.color);
         return;
     }
     if (picture != nullptr && degrees == 0 &&
@@ -93,14 +93,13 @@ void SdlSpritePainter::Draw(const Sprite& sprite, const Camera& camera,
         return;
     }
     SDL_Texture* texture = picture != nullptr ? picture->texture : textures_.white();
-    SdlTextures::Tint(texture, sprite.color, picture == nullptr || picture->opaque);
+    bool opaque = picture == nullptr || picture->opaque;
     int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     if (degrees == 0 && flip == 0) {
-        SDL_RenderCopy(renderer_, texture, nullptr, &pixels);
+        list_.Copy(texture, pixels, sprite.color, opaque);
         return;
     }
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, degrees, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    list_.CopyTurned(texture, dest, degrees, flip, sprite.color, opaque);
 }
 
 bool SdlSpritePainter::DrawPrepared(const SdlTextures::Picture& picture, const SDL_Rect& at,
@@ -108,12 +107,12 @@ bool SdlSpritePainter::DrawPrepared(const SdlTextures::Picture& picture, const S
     if (cache_ == nullptr) {
         return false;
     }
-    SDL_Texture* prepared =
+    SdlSpriteCache::Prepared prepared =
         cache_->Find({picture.art, picture.frame, at.w, at.h, color, flipX, flipY});
-    if (prepared == nullptr) {
+    if (prepared.texture == nullptr) {
         return false;
     }
-    SDL_RenderCopy(renderer_, prepared, nullptr, &at);
+    list_.Copy(prepared.texture, at, {1, 1, 1, 1}, prepared.opaque);
     return true;
 }
 

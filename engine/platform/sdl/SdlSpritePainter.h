@@ -4,19 +4,19 @@
 #include "engine/platform/sdl/SdlTextures.h"
 
 struct SDL_Rect;
-struct SDL_Renderer;
 
 namespace engine {
 
 class Camera;
 class Sprite;
+class SdlDrawList;
 class SdlSpriteCache;
 class SdlTextures;
 struct Viewport;
 
-// Draws sprites through the camera: the plain tinted texture, or the drawing routine their
-// material names. With a cache (for the software renderer) unturned pictures are copied from
-// their prepared looks.
+// Draws sprites through the camera, into the frame's draw list: the plain tinted texture, or
+// the drawing routine their material names. With a cache (for the software renderer) unturned
+// pictures are copied from their prepared looks.
 class SdlSpritePainter {
 public:
     // The routine of a material named "ripple": rows of the picture sway sideways in a wave that
@@ -24,9 +24,9 @@ public:
     // wide. Without speed the water is still.
     static constexpr const char* kRipple = "ripple";
 
-    SdlSpritePainter(SDL_Renderer* renderer, const SdlTextures& textures,
+    SdlSpritePainter(SdlDrawList& list, const SdlTextures& textures,
                      SdlSpriteCache* cache = nullptr)
-        : renderer_(renderer), textures_(textures), cache_(cache) {}
+        : list_(list), textures_(textures), cache_(cache) {}
 
     void Draw(const Sprite& sprite, const Camera& camera, const Viewport& viewport) const;
 
@@ -35,7 +35,7 @@ private:
     bool DrawPrepared(const SdlTextures::Picture& picture, const SDL_Rect& at, Color color,
                       bool flipX, bool flipY) const;
 
-    SDL_Renderer* renderer_;
+    SdlDrawList& list_;
     const SdlTextures& textures_;
     SdlSpriteCache* cache_;
 };

@@ -82,6 +82,7 @@ void SdlTextCache::Make(Entry& entry) {
         return;
     }
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.version = ++versions_;
     entry.width = surface->w;
     entry.height = surface->h;
     if (prepareColours_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
@@ -119,6 +120,7 @@ SDL_Texture* SdlTextCache::Coloured(Entry& entry, Color color) {
     }
     DestroyTexture(entry.coloured);
     entry.coloured = MakeColoured(*entry.pixels, rgb);
+    entry.colouredVersion = ++versions_;
     entry.colouredRgb = rgb;
     return entry.coloured;
 }

@@ -26,12 +26,15 @@ public:
         int pixelSize = 0;
         TextAlign align{};
         SDL_Texture* texture = nullptr;
+        // Grows whenever the texture is made again, even where it takes the same memory.
+        std::uint64_t version = 0;
         int width = 0;
         int height = 0;
         bool used = false;
         // The white pixels, kept to colour them; only when colours are prepared.
         SDL_Surface* pixels = nullptr;
         SDL_Texture* coloured = nullptr;
+        std::uint64_t colouredVersion = 0;
         std::uint32_t colouredRgb = 0;
         std::uint32_t lastRgb = 0;
         long lastFrame = -1;
@@ -63,6 +66,7 @@ private:
     bool fontErrorLogged_ = false;
     bool prepareColours_;
     long frame_ = 0;
+    std::uint64_t versions_ = 0;
 };
 
 }  // namespace engine

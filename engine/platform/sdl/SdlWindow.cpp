@@ -81,6 +81,12 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
     UpdateSize();
 }
 
+bool SdlWindow::TakeExposed() {
+    bool exposed = exposed_;
+    exposed_ = false;
+    return exposed;
+}
+
 int SdlWindow::pixelWidth() const {
     int w = 0;
     SDL_GetWindowSizeInPixels(window_, &w, nullptr);
@@ -153,6 +159,12 @@ void SdlWindow::HandleWindowEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             minFrameSeconds_ = RefreshSeconds(window_);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            exposed_ = true;
             break;
         default:
             break;

@@ -45,6 +45,9 @@ public:
     bool fullscreen() const;
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
+    // Whether the system asked for the window's picture again since the last call (it was
+    // uncovered, or shown anew).
+    bool TakeExposed();
     // The drawable size in pixels.
     int pixelWidth() const;
     int pixelHeight() const;
@@ -63,6 +66,7 @@ private:
     RendererPick rendererPick_;
     std::chrono::steady_clock::time_point nextFrame_{};
     double minFrameSeconds_ = 1.0 / 60.0;
+    bool exposed_ = true;
 };
 
 }  // namespace engine

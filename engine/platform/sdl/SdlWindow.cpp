@@ -102,8 +102,10 @@ int SdlWindow::pixelHeight() const {
 void SdlWindow::BeginFrame() {
     Pace();
     Input::BeginFrame();
+    // One look at the system's queues a frame: polling would look again for every event.
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         if (IsFullscreenToggle(event)) {
             ToggleFullscreen();
         }

@@ -5,6 +5,7 @@
 #include "content/Listen.h"
 #include "content/Tuning.h"
 #include "game/Core/SkillEventValue.h"
+#include "game/Event/CollisionEventListener.h"
 #include "game/Event/SkillshotEventListener.h"
 #include "game/Manager/ScoreManager.h"
 #include "game/Manager/SkillshotManager.h"
@@ -104,7 +105,6 @@ Core::IntValue& BuildScore(engine::Scene& scene) {
     return score;
 }
 
-// The power-ups' collection is heard once they exist.
 void BuildAchievements(engine::Scene& scene) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& host = scene.CreateObject("Achievements");
@@ -115,6 +115,9 @@ void BuildAchievements(engine::Scene& scene) {
         .Response.Add(&achievements, &A::OnSkilleventDone);
     Listen(host, assets.spawnStarted).Response.Add(&achievements, &A::OnSpawnStart);
     Listen(host, assets.gameOver).Response.Add(&achievements, &A::OnGameOver);
+    // A power-up's hit channel hears only the ship, so every hit is a catch.
+    Listen<Event::CollisionEventListener>(host, assets.upgradeHit)
+        .Response.Add(&achievements, &A::OnUpgradeCollected);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@ namespace Diagnostics {
 // What happened during a game, as the channels told it.
 struct RunCounts {
     int wavesSpawned = 0;
-    // The game time at which each wave's spawn request began, in order: a wave's clear time is
-    // the gap to the next one.
-    std::vector<float> waveStartSeconds;
+    // When each wave's spawn request began, in game seconds from the play scene's start, in
+    // order: a wave's clear time is the gap to the next one.
+    std::vector<double> waveStartSeconds;
     int aliensKilled = 0;
     int shotsFired = 0;
     int enemyShotsFired = 0;

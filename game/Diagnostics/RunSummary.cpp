@@ -31,7 +31,7 @@ void RunSummary::OnCreate() {
 void RunSummary::OnSpawnStarted(const Event::GameEventArgsPtr& args) {
     ++Counts->wavesSpawned;
     // From this game's start, as its length is.
-    Counts->waveStartSeconds.push_back(args->time - startedAt);
+    Counts->waveStartSeconds.push_back(static_cast<double>(args->time) - startedAt);
 }
 
 void RunSummary::OnAlienDied(const Event::GameEventArgsPtr&) {

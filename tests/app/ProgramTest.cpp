@@ -10,6 +10,7 @@
 #include "app/Program.h"
 #include "content/Tuning.h"
 #include "engine/platform/TempFolder.h"
+#include "game/Services/GPGSIds.h"
 
 namespace {
 
@@ -61,6 +62,11 @@ TEST(Program, FiveMinutesOfAutopilotCatchPowerupsAndMeetTheBonusAlien) {
     // Rapid fire caught at least once shortens the reload from where it starts.
     EXPECT_LT(JsonNumber(run.out, "shipReloadSeconds").value_or(1),
               content::tuning::kReloadSeconds);
+    // Every catch counts towards the collector's achievement, sent when the run quits.
+    EXPECT_EQ(
+        JsonNumber(run.out, std::string("achievementIncrements/") + GPGSIds::achievement_collector),
+        JsonNumber(run.out, "powerupsCollected"))
+        << run.out;
     EXPECT_EQ(JsonNumber(run.out, "errors"), 0) << run.err;
     EXPECT_FALSE(HasErrorLines(run.err)) << run.err;
 }

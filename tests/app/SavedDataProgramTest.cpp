@@ -73,7 +73,6 @@ TEST_F(SavedDataProgramTest, ScoresAndAchievementsArePrintedFromTheSavedData) {
 
 // An invasion announces the game's end on every frame an alien descends below the line; each
 // announcement reports the score again, even in the frames before the run stops.
-// The formation marches on behind the game over and passes the invasion line, alien after alien.
 TEST_F(SavedDataProgramTest, AGameThatEndsAgainAndAgainIsOneEntryOfTheLeaderboard) {
     // The formation marches on behind the game over and reaches the line, which ends the game
     // again at every step it takes below it.

@@ -41,8 +41,8 @@ TEST(SkillScoreProgram, AnAutopilotGameScoresSkillEventsOfSeveralKindsAndKeepsTh
     std::filesystem::remove_all(folder);
     std::string data = testing_support::DataDirOption(folder);
 
-    auto game = RunProgram(
-        "--headless --scene 2 --seed 11 --autopilot-idle --until-game-over --summary" + data);
+    auto game =
+        RunProgram("--headless --scene 2 --seed 11 --autopilot --until-game-over --summary" + data);
     ASSERT_EQ(game.exitCode, 0) << game.err;
     EXPECT_EQ(game.err.find("exception:"), std::string::npos) << game.err;
     EXPECT_EQ(JsonNumber(game.out, "errors"), 0) << game.err;

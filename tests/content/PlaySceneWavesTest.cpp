@@ -53,9 +53,12 @@ protected:
     }
 
     // Every alien of the wave goes, so that the next one is asked for.
+    // Aliens still waiting to appear go too, or they would stand in the next wave.
     void ClearTheField() {
-        for (Core::Alien* alien : AliensInPlay()) {
-            alien->Destroy();
+        for (Core::Alien* alien : Named("Formation").GetComponentsInChildren<Core::Alien>(true)) {
+            if (!alien->sceneObject().isDestroyed()) {
+                alien->Destroy();
+            }
         }
     }
 

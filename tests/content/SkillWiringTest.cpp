@@ -18,6 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Alien.h"
+#include "game/Core/AlienShootingController.h"
 #include "game/Core/HealthComponent.h"
 #include "game/Core/IntValue.h"
 #include "game/Core/Projectile.h"
@@ -61,6 +62,12 @@ protected:
         for (SceneObject* child : Named("SpaceShip").children()) {
             child->SetActive(child->name() != "Weapon");
         }
+        // The aliens hold their fire too, from the moment each appears: a shot of theirs passing
+        // the ship would be a near miss of its own, beside the events a test makes.
+        created.onRaise = [](const Event::GameEventArgsPtr& e) {
+            e->sender->GetComponentInChildren<Core::AlienShootingController>()->AttemptsPerSecond =
+                0;
+        };
         announced.onRaise = [this](const Event::SkillshotEventArgsPtr& e) {
             heard.push_back({e->SkillEvent()->GetRepr(), e->SkillEvent()->GetPoints(),
                              e->Position(), InPhysicsAt(e->Position())});
@@ -121,6 +128,7 @@ protected:
     services_test::RecordingGameServices& services;
     const content::GameAssets& assets = content::GameAssets::Get();
     const content::Templates& templates = content::Templates::Get();
+    combat_test::CombatRecorder<Event::GameEventArgs> created{assets.alienCreated};
     combat_test::CombatRecorder<Event::SkillshotEventArgs> announced{assets.skillEventDone};
     std::vector<Heard> heard;
 };
@@ -195,7 +203,7 @@ TEST_F(SkillWiring, TheAlienThatHitTheShipFlashesRedUntilItIsPaidBack) {
     EXPECT_LT(reddest, 0.5f) << "its green fades as it turns red";
     ShootAt(templates.playerProjectile, attacker.position());
     Frames(kMeetingFrames);
-    // The other aliens' fire may earn near misses meanwhile; the attacker's end is the payback.
+    // The attacker's end is the payback.
     std::vector<std::string> labels = Labels();
     EXPECT_NE(std::find(labels.begin(), labels.end(), "Payback!"), labels.end())
         << ::testing::PrintToString(labels);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "game/Core/DisableComponent.h"
 #include "game/Core/Projectile.h"
 #include "game/Core/UpgradeHP.h"
@@ -66,12 +67,22 @@ TEST_F(RunSummaryTest, TheFirstGameOverTellsTheCause) {
     }
 }
 
-TEST_F(RunSummaryTest, KeepsTheGameTimeAtWhichEachWaveBegan) {
-    for (float time : {0.0f, 31.5f, 70.25f}) {
-        summary->OnSpawnStarted(std::make_shared<Event::GameEventArgs>(host, time));
+// As the game's seconds are counted: from the play scene's start, which in a run of several
+// games comes later than the program's.
+TEST_F(RunSummaryTest, KeepsWhenEachWaveBeganFromTheScenesStart) {
+    RunFor(2.0);
+    auto& later = Create("Summary").AddComponent<Diagnostics::RunSummary>();
+    later.Counts = counts;
+    double start = engine::Time::timeAsDouble();
+    for (double after : {0.0, 31.5, 70.25}) {
+        later.OnSpawnStarted(
+            std::make_shared<Event::GameEventArgs>(host, static_cast<float>(start + after)));
     }
     EXPECT_EQ(counts->wavesSpawned, 3);
-    EXPECT_EQ(counts->waveStartSeconds, (std::vector<float>{0.0f, 31.5f, 70.25f}));
+    ASSERT_EQ(counts->waveStartSeconds.size(), 3u);
+    EXPECT_NEAR(counts->waveStartSeconds[0], 0.0, 1e-4);
+    EXPECT_NEAR(counts->waveStartSeconds[1], 31.5, 1e-4);
+    EXPECT_NEAR(counts->waveStartSeconds[2], 70.25, 1e-4);
 }
 
 TEST_F(RunSummaryTest, QuitsAtGameOverOnlyWhenAsked) {

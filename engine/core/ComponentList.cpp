@@ -1,5 +1,7 @@
 #include "engine/core/ComponentList.h"
 
+#include <typeinfo>
+
 #include "engine/core/Component.h"
 #include "engine/core/Guard.h"
 #include "engine/core/SceneObject.h"
@@ -48,6 +50,20 @@ void ComponentList::Pass(std::vector<Component*>& list, const char* hook, Call c
     }
 }
 
+// A class leaves a hook alone for all its components once one of them has said so: those not
+// started yet (inactive ones, kept in pools) need not wait for their own first call to go.
+bool ComponentList::LeftAlone(Component& c, bool& said, std::unordered_set<const void*>& types) {
+    const void* type = &typeid(c);
+    if (said) {
+        types.insert(type);
+        return true;
+    }
+    if (!c.started_ && types.count(type) != 0) {
+        said = true;
+    }
+    return said;
+}
+
 void ComponentList::PhysicsUpdate() {
     Pass(
         stepping_, "PhysicsUpdate",
@@ -56,7 +72,9 @@ void ComponentList::PhysicsUpdate() {
                 c.PhysicsUpdate();
             }
         },
-        [](const Component& c) { return c.physicsUpdateLeftAlone_; });
+        [this](Component& c) {
+            return LeftAlone(c, c.physicsUpdateLeftAlone_, physicsUpdateLeftAloneBy_);
+        });
 }
 
 void ComponentList::Start() {
@@ -68,7 +86,7 @@ void ComponentList::Start() {
                 c.OnStart();
             }
         },
-        [](const Component& c) { return c.started_; });
+        [](Component& c) { return c.started_; });
 }
 
 void ComponentList::Update() {
@@ -79,7 +97,7 @@ void ComponentList::Update() {
                 c.Update();
             }
         },
-        [](const Component& c) { return c.updateLeftAlone_; });
+        [this](Component& c) { return LeftAlone(c, c.updateLeftAlone_, updateLeftAloneBy_); });
 }
 
 void ComponentList::FocusChanged(bool focused) {

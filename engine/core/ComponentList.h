@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,7 @@ private:
     void ForEachLive(const char* hook, F&& f);
 
     // A pass over `list` with `hook`, then the list without those `done` says it is done with.
+    static bool LeftAlone(Component& c, bool& said, std::unordered_set<const void*>& types);
     template <class Call, class Done>
     static void Pass(std::vector<Component*>& list, const char* hook, Call call, Done done);
 
@@ -37,6 +39,9 @@ private:
     std::vector<Component*> unstarted_;
     std::vector<Component*> updating_;
     std::vector<Component*> stepping_;
+    // The classes whose components are known to leave Update or PhysicsUpdate alone.
+    std::unordered_set<const void*> updateLeftAloneBy_;
+    std::unordered_set<const void*> physicsUpdateLeftAloneBy_;
 };
 
 }  // namespace engine

@@ -8,8 +8,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlDrawList.h"
 #include "engine/platform/sdl/SdlFrameCapture.h"
 #include "engine/platform/sdl/SdlSpriteCache.h"
 #include "engine/platform/sdl/SdlSpritePainter.h"
@@ -84,7 +86,10 @@ Uint8 Byte(float v) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SdlWindow& window, const SdlRendererOptions& options)
-    : window_(window), renderer_(Open(window, options.vsync)) {
+    : window_(window),
+      renderer_(Open(window, options.vsync)),
+      list_(std::make_unique<SdlDrawList>()),
+      shown_(std::make_unique<SdlDrawList>()) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -94,8 +99,9 @@ SdlRenderer::SdlRenderer(SdlWindow& window, const SdlRendererOptions& options)
         pictures_.LoadFolder(options.spriteFolder);
     }
     textures_ = std::make_unique<SdlTextures>(renderer_, pictures_);
-    text_ = std::make_unique<SdlTextCache>(renderer_, options.fontFile);
-    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    text_ = std::make_unique<SdlTextCache>(renderer_, options.fontFile, software);
+    if (software) {
         prepared_ = std::make_unique<SdlSpriteCache>(renderer_);
     }
     ScreenCapture::SetHandler([this](const std::string& path) { captures_.push_back(path); });
@@ -113,32 +119,48 @@ void SdlRenderer::Render() {
     if (window_.displayLost()) {
         return;
     }
-    DrawScene();
-    TakeCaptures();
-    SDL_RenderPresent(renderer_);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    list_->Clear();
+    WriteScene(Viewport::Letterbox(w, h));
+    // The same list, size and background as last frame's draw the same picture, which the
+    // window still shows (unless the system asked for it again, or a screenshot needs it).
+    bool same = *list_ == *shown_ && w == shownWidth_ && h == shownHeight_ &&
+                background == shownBackground_ && captures_.empty() && !window_.TakeExposed();
+    if (!same) {
+        DrawScene(w, h);
+        TakeCaptures();
+        SDL_RenderPresent(renderer_);
+        std::swap(list_, shown_);
+        shownWidth_ = w;
+        shownHeight_ = h;
+        shownBackground_ = background;
+    }
     text_->Sweep();
     if (prepared_) {
         prepared_->EndFrame();
     }
 }
 
-void SdlRenderer::DrawScene() {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+void SdlRenderer::WriteScene(const Viewport& view) {
+    SdlSpritePainter sprites(*list_, *textures_, prepared_.get());
+    for (const Sprite* s : Sprite::Drawable()) {
+        sprites.Draw(*s, Camera::main(), view);
+    }
+    SdlUiPainter ui(*list_, *textures_, *text_);
+    for (const Canvas* c : Canvas::Drawable()) {
+        ui.Draw(*c, view);
+    }
+}
+
+void SdlRenderer::DrawScene(int w, int h) {
     Viewport view = Viewport::Letterbox(w, h);
     SDL_Rect clip{static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
                   static_cast<int>(view.height)};
     ClearBackground(clip, w, h);
     SDL_RenderSetClipRect(renderer_, &clip);
-    SdlSpritePainter sprites(renderer_, *textures_, prepared_.get());
-    for (const Sprite* s : Sprite::Drawable()) {
-        sprites.Draw(*s, Camera::main(), view);
-    }
-    SdlUiPainter ui(renderer_, *textures_, *text_);
-    for (const Canvas* c : Canvas::Drawable()) {
-        ui.Draw(*c, view);
-    }
+    list_->Draw(renderer_);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

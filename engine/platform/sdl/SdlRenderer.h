@@ -7,6 +7,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Vector.h"
 #include "engine/render/PixelArtLibrary.h"
+#include "engine/render/Viewport.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -17,6 +18,7 @@ class SdlWindow;
 class SdlTextures;
 class SdlTextCache;
 class SdlSpriteCache;
+class SdlDrawList;
 
 struct SdlRendererOptions {
     // Folder of pixel-art files turned into textures at start; empty: none.
@@ -27,7 +29,8 @@ struct SdlRendererOptions {
 
 // Draws each frame into the window: the letterboxed view's background, every shown sprite by
 // draw order through the main camera, then the canvases; carries out screenshot requests; then
-// presents. Presenting waits for the display when vsync is available. It draws with the GPU
+// presents. Presenting waits for the display when vsync is available. A frame that would draw
+// what the window already shows is not drawn again. It draws with the GPU
 // renderer or SDL's software renderer, as the window's pick says (and says once in the log);
 // either way opaque things are drawn without blending, unturned pictures are copied without
 // the rotation path and nothing outside the view is drawn, so every pixel is written about once.
@@ -49,7 +52,9 @@ public:
     const PixelArtLibrary& pictures() const { return pictures_; }
 
 private:
-    void DrawScene();
+    // Writes the frame's drawing into the list, drawing nothing yet.
+    void WriteScene(const Viewport& view);
+    void DrawScene(int width, int height);
     void ClearBackground(const SDL_Rect& view, int width, int height);
     void TakeCaptures();
 
@@ -62,6 +67,12 @@ private:
     // Only for the software renderer: a GPU scales and tints as it copies, for nothing.
     std::unique_ptr<SdlSpriteCache> prepared_;
     std::vector<std::string> captures_;
+    // This frame's drawing, and the last one presented with what it was drawn on.
+    std::unique_ptr<SdlDrawList> list_;
+    std::unique_ptr<SdlDrawList> shown_;
+    int shownWidth_ = 0;
+    int shownHeight_ = 0;
+    Color shownBackground_;
 };
 
 }  // namespace engine

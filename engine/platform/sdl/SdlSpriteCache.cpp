@@ -46,35 +46,36 @@ std::size_t SdlSpriteCache::KeyHash::operator()(const Key& k) const {
 
 SdlSpriteCache::~SdlSpriteCache() {
     for (auto& [key, entry] : entries_) {
-        if (entry.texture != nullptr) {
-            SDL_DestroyTexture(entry.texture);
+        if (entry.prepared.texture != nullptr) {
+            SDL_DestroyTexture(entry.prepared.texture);
         }
     }
 }
 
-SDL_Texture* SdlSpriteCache::Find(const Look& look) {
+SdlSpriteCache::Prepared SdlSpriteCache::Find(const Look& look) {
     if (look.width <= 0 || look.height <= 0 || look.width * look.height > kMostPixels) {
-        return nullptr;
+        return {};
     }
     Key key{look.art,    look.frame,         look.width,
             look.height, Packed(look.color), (look.flipX ? 1 : 0) | (look.flipY ? 2 : 0)};
     auto [found, first] = entries_.try_emplace(key);
     Entry& entry = found->second;
     // Drawn the frame before as well: the same look again, worth preparing.
-    if (!first && entry.texture == nullptr && entry.lastDrawn == frame_ - 1) {
-        entry.texture = Prepare(look);
+    if (!first && entry.prepared.texture == nullptr && entry.lastDrawn == frame_ - 1) {
+        entry.prepared = Prepare(look);
     }
     entry.lastDrawn = frame_;
-    return entry.texture;
+    return entry.prepared;
 }
 
 void SdlSpriteCache::EndFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        bool stale = it->second.texture != nullptr ? frame_ - it->second.lastDrawn >= kKeptFrames
-                                                   : it->second.lastDrawn < frame_;
+        SDL_Texture* texture = it->second.prepared.texture;
+        bool stale = texture != nullptr ? frame_ - it->second.lastDrawn >= kKeptFrames
+                                        : it->second.lastDrawn < frame_;
         if (stale) {
-            if (it->second.texture != nullptr) {
-                SDL_DestroyTexture(it->second.texture);
+            if (texture != nullptr) {
+                SDL_DestroyTexture(texture);
             }
             it = entries_.erase(it);
         } else {
@@ -86,7 +87,7 @@ void SdlSpriteCache::EndFrame() {
 
 // Scaled by the nearest pixel and tinted as SDL's own copies do: each channel times the tint's,
 // over 255.
-SDL_Texture* SdlSpriteCache::Prepare(const Look& look) const {
+SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look) const {
     const PixelArt& art = *look.art;
     const PixelArt::Rgba* source = art.frame(look.frame);
     std::uint32_t tint = Packed(look.color);
@@ -110,11 +111,10 @@ SDL_Texture* SdlSpriteCache::Prepare(const Look& look) const {
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, look.width, look.height);
     if (texture == nullptr) {
-        return nullptr;
+        return {};
     }
     SDL_UpdateTexture(texture, nullptr, pixels.data(), look.width * 4);
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return texture;
+    return {texture, opaque};
 }
 
 }  // namespace engine

@@ -34,8 +34,14 @@ public:
     SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
     ~SdlSpriteCache();
 
-    // The prepared picture, to be copied at its own size; nullptr when it is not prepared (yet).
-    SDL_Texture* Find(const Look& look);
+    struct Prepared {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
+
+    // The prepared picture, to be copied at its own size; no texture when it is not prepared
+    // (yet).
+    Prepared Find(const Look& look);
     // Counts the frame and puts away what has not been drawn for a while.
     void EndFrame();
 
@@ -53,11 +59,11 @@ private:
         std::size_t operator()(const Key& k) const;
     };
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        Prepared prepared;
         long lastDrawn = 0;
     };
 
-    SDL_Texture* Prepare(const Look& look) const;
+    Prepared Prepare(const Look& look) const;
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;

@@ -9,6 +9,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/sdl/PixelSnap.h"
+#include "engine/platform/sdl/SdlDrawList.h"
 #include "engine/platform/sdl/SdlSpriteCache.h"
 #include "engine/platform/sdl/SdlTextures.h"
 #include "engine/render/Camera.h"
@@ -25,7 +26,7 @@ constexpr float kDefaultGlowSize = 0.6f;
 // The halo's layers: the share of the swell each reaches and how strongly it adds.
 constexpr std::array<std::pair<float, float>, 2> kGlowLayers{{{1.0f, 0.25f}, {0.5f, 0.45f}}};
 
-void DrawRipple(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dest,
+void DrawRipple(SdlDrawList& list, SDL_Texture* texture, const SDL_FRect& dest,
                 const Sprite& sprite, float pixelsPerUnit) {
     int width = 0;
     int rows = 0;
@@ -42,13 +43,12 @@ void DrawRipple(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& d
         // Strips meet on whole pixels: no gap and no overlap between rows.
         SDL_Rect strip = PixelSnap(
             {dest.x + sway, dest.y + static_cast<float>(row) * rowHeight, dest.w, rowHeight});
-        SDL_RenderCopy(renderer, texture, &src, &strip);
+        list.Copy(texture, strip, sprite.color, false, 0, &src);
     }
 }
 
-// Drawn before the picture itself, which then stands crisp on its halo; the picture's own draw
-// tints the texture afresh.
-void DrawGlow(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dest,
+// Drawn before the picture itself, which then stands crisp on its halo.
+void DrawGlow(SdlDrawList& list, SDL_Texture* texture, const SDL_FRect& dest,
               const Sprite& sprite) {
     const Material& m = sprite.material();
     float swell = 0.5f + 0.5f * std::sin(m.GetFloat("_AnimTime") *
@@ -59,10 +59,8 @@ void DrawGlow(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& des
         SDL_FRect halo{dest.x - dest.w * (grow - 1) / 2, dest.y - dest.h * (grow - 1) / 2,
                        dest.w * grow, dest.h * grow};
         Color c = sprite.color;
-        SdlTextures::Tint(texture, {c.r, c.g, c.b, c.a * strength * (0.4f + 0.6f * swell)});
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
-        SDL_Rect pixels = PixelSnap(halo);
-        SDL_RenderCopy(renderer, texture, nullptr, &pixels);
+        list.CopyAdded(texture, PixelSnap(halo),
+                       {c.r, c.g, c.b, c.a * strength * (0.4f + 0.6f * swell)});
     }
 }
 
@@ -105,16 +103,15 @@ void SdlSpritePainter::Draw(const Sprite& sprite, const Camera& camera,
     const SdlTextures::Picture* picture =
         sprite.texture.empty() ? nullptr : textures_.Find(sprite.texture, sprite.frame);
     if (picture != nullptr && sprite.material().routine() == Material::kGlow) {
-        DrawGlow(renderer_, picture->texture, dest, sprite);
+        DrawGlow(list_, picture->texture, dest, sprite);
     }
     if (picture != nullptr && sprite.material().routine() == Material::kRipple) {
-        SdlTextures::Tint(picture->texture, sprite.color);
-        DrawRipple(renderer_, picture->texture, dest, sprite, ppu);
+        DrawRipple(list_, picture->texture, dest, sprite, ppu);
         return;
     }
     SDL_Rect pixels = PixelSnap(dest);
     if (picture == nullptr && degrees == 0) {
-        SdlTextures::Fill(renderer_, pixels, sprite.color);
+        list_.Fill(pixels, sprite.color);
         return;
     }
     if (picture != nullptr && degrees == 0 &&
@@ -122,14 +119,13 @@ void SdlSpritePainter::Draw(const Sprite& sprite, const Camera& camera,
         return;
     }
     SDL_Texture* texture = picture != nullptr ? picture->texture : textures_.white();
-    SdlTextures::Tint(texture, sprite.color, picture == nullptr || picture->opaque);
+    bool opaque = picture == nullptr || picture->opaque;
     int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     if (degrees == 0 && flip == 0) {
-        SDL_RenderCopy(renderer_, texture, nullptr, &pixels);
+        list_.Copy(texture, pixels, sprite.color, opaque);
         return;
     }
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, degrees, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    list_.CopyTurned(texture, dest, degrees, flip, sprite.color, opaque);
 }
 
 bool SdlSpritePainter::DrawPrepared(const SdlTextures::Picture& picture, const SDL_Rect& at,
@@ -137,12 +133,12 @@ bool SdlSpritePainter::DrawPrepared(const SdlTextures::Picture& picture, const S
     if (cache_ == nullptr) {
         return false;
     }
-    SDL_Texture* prepared =
+    SdlSpriteCache::Prepared prepared =
         cache_->Find({picture.art, picture.frame, at.w, at.h, color, flipX, flipY});
-    if (prepared == nullptr) {
+    if (prepared.texture == nullptr) {
         return false;
     }
-    SDL_RenderCopy(renderer_, prepared, nullptr, &at);
+    list_.Copy(prepared.texture, at, {1, 1, 1, 1}, prepared.opaque);
     return true;
 }
 

@@ -4,24 +4,24 @@
 #include "engine/platform/sdl/SdlTextures.h"
 
 struct SDL_Rect;
-struct SDL_Renderer;
 
 namespace engine {
 
 class Camera;
 class Sprite;
+class SdlDrawList;
 class SdlSpriteCache;
 class SdlTextures;
 struct Viewport;
 
-// Draws sprites through the camera: the plain tinted texture, or the drawing routine their
-// material names (Material::kRipple, Material::kGlow). With a cache (for the software renderer)
-// unturned pictures are copied from their prepared looks.
+// Draws sprites through the camera, into the frame's draw list: the plain tinted texture, or
+// the drawing routine their material names (Material::kRipple, Material::kGlow). With a cache (for
+// the software renderer) unturned pictures are copied from their prepared looks.
 class SdlSpritePainter {
 public:
-    SdlSpritePainter(SDL_Renderer* renderer, const SdlTextures& textures,
+    SdlSpritePainter(SdlDrawList& list, const SdlTextures& textures,
                      SdlSpriteCache* cache = nullptr)
-        : renderer_(renderer), textures_(textures), cache_(cache) {}
+        : list_(list), textures_(textures), cache_(cache) {}
 
     void Draw(const Sprite& sprite, const Camera& camera, const Viewport& viewport) const;
 
@@ -30,7 +30,7 @@ private:
     bool DrawPrepared(const SdlTextures::Picture& picture, const SDL_Rect& at, Color color,
                       bool flipX, bool flipY) const;
 
-    SDL_Renderer* renderer_;
+    SdlDrawList& list_;
     const SdlTextures& textures_;
     SdlSpriteCache* cache_;
 };

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
@@ -21,6 +24,10 @@ int WrappedAlign(TextAlign align) {
     }
 }
 
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
+}
+
 void DestroyTexture(SDL_Texture* texture) {
     if (texture != nullptr) {
         SDL_DestroyTexture(texture);
@@ -29,8 +36,8 @@ void DestroyTexture(SDL_Texture* texture) {
 
 }  // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontFile)
-    : renderer_(renderer), fontFile_(std::move(fontFile)) {
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontFile, bool prepareColours)
+    : renderer_(renderer), fontFile_(std::move(fontFile)), prepareColours_(prepareColours) {
     if (TTF_Init() != 0) {
         Log::Error(std::string("SDL_ttf failed: ") + TTF_GetError());
     }
@@ -38,7 +45,7 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontFile)
 
 SdlTextCache::~SdlTextCache() {
     for (auto& [key, entry] : entries_) {
-        DestroyTexture(entry.texture);
+        Forget(entry);
     }
     for (auto& [size, font] : fonts_) {
         if (font != nullptr) {
@@ -48,8 +55,8 @@ SdlTextCache::~SdlTextCache() {
     TTF_Quit();
 }
 
-const SdlTextCache::Entry* SdlTextCache::Get(std::uint64_t key, const std::string& text,
-                                             int pixelSize, TextAlign align) {
+SdlTextCache::Entry* SdlTextCache::Get(std::uint64_t key, const std::string& text, int pixelSize,
+                                       TextAlign align) {
     Entry& entry = entries_[key];
     entry.used = true;
     if (entry.text != text || entry.pixelSize != pixelSize || entry.align != align ||
@@ -63,8 +70,7 @@ const SdlTextCache::Entry* SdlTextCache::Get(std::uint64_t key, const std::strin
 }
 
 void SdlTextCache::Make(Entry& entry) {
-    DestroyTexture(entry.texture);
-    entry.texture = nullptr;
+    Forget(entry);
     TTF_Font* font = Font(entry.pixelSize);
     if (entry.text.empty() || font == nullptr) {
         return;
@@ -76,9 +82,66 @@ void SdlTextCache::Make(Entry& entry) {
         return;
     }
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.version = ++versions_;
     entry.width = surface->w;
     entry.height = surface->h;
-    SDL_FreeSurface(surface);
+    if (prepareColours_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        entry.pixels = surface;
+    } else {
+        SDL_FreeSurface(surface);
+    }
+}
+
+void SdlTextCache::Forget(Entry& entry) {
+    DestroyTexture(entry.texture);
+    DestroyTexture(entry.coloured);
+    if (entry.pixels != nullptr) {
+        SDL_FreeSurface(entry.pixels);
+    }
+    entry.texture = entry.coloured = nullptr;
+    entry.pixels = nullptr;
+    entry.lastFrame = -1;
+}
+
+SDL_Texture* SdlTextCache::Coloured(Entry& entry, Color color) {
+    if (entry.pixels == nullptr) {
+        return nullptr;
+    }
+    std::uint32_t rgb = static_cast<std::uint32_t>(Channel(color.r)) << 16 |
+                        static_cast<std::uint32_t>(Channel(color.g)) << 8 | Channel(color.b);
+    bool steady = entry.lastRgb == rgb && entry.lastFrame == frame_ - 1;
+    entry.lastRgb = rgb;
+    entry.lastFrame = frame_;
+    if (entry.coloured != nullptr && entry.colouredRgb == rgb) {
+        return entry.coloured;
+    }
+    if (!steady) {
+        return nullptr;
+    }
+    DestroyTexture(entry.coloured);
+    entry.coloured = MakeColoured(*entry.pixels, rgb);
+    entry.colouredVersion = ++versions_;
+    entry.colouredRgb = rgb;
+    return entry.coloured;
+}
+
+// The white text's coverage, kept as alpha, under the colour.
+SDL_Texture* SdlTextCache::MakeColoured(const SDL_Surface& white, std::uint32_t rgb) const {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(white.w * white.h));
+    for (int y = 0; y < white.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(white.pixels) +
+                                                          y * white.pitch);
+        for (int x = 0; x < white.w; ++x) {
+            pixels[static_cast<std::size_t>(y * white.w + x)] = (row[x] & 0xff000000u) | rgb;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, white.w, white.h);
+    if (texture != nullptr) {
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), white.w * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    return texture;
 }
 
 TTF_Font* SdlTextCache::Font(int pixelSize) {
@@ -96,9 +159,10 @@ TTF_Font* SdlTextCache::Font(int pixelSize) {
 }
 
 void SdlTextCache::Sweep() {
+    ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (!it->second.used) {
-            DestroyTexture(it->second.texture);
+            Forget(it->second);
             it = entries_.erase(it);
         } else {
             it->second.used = false;

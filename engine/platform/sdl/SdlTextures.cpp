@@ -20,21 +20,6 @@ Uint8 Channel(float v) {
 
 }  // namespace
 
-void SdlTextures::Tint(SDL_Texture* texture, Color color, bool opaque) {
-    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    Uint8 alpha = Channel(color.a);
-    SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_SetTextureBlendMode(texture,
-                            opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-}
-
-void SdlTextures::Fill(SDL_Renderer* renderer, const SDL_Rect& rect, Color color) {
-    Uint8 alpha = Channel(color.a);
-    SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), alpha);
-    SDL_RenderFillRect(renderer, &rect);
-}
-
 bool SdlTextures::Invisible(Color color) {
     return Channel(color.a) == 0;
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -38,11 +37,6 @@ public:
     const Picture* Find(const std::string& name, int frame = 0) const;
     SDL_Texture* white() const { return white_; }
 
-    // Colours and fades the texture for the next copies of it, blending only where something
-    // shows through.
-    static void Tint(SDL_Texture* texture, Color color, bool opaque = false);
-    // A plain rectangle, drawn without a texture and, at full strength, without blending.
-    static void Fill(SDL_Renderer* renderer, const SDL_Rect& rect, Color color);
     // Faded out entirely: drawing it would change no pixel.
     static bool Invisible(Color color);
 

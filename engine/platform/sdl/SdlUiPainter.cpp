@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/sdl/PixelSnap.h"
+#include "engine/platform/sdl/SdlDrawList.h"
 #include "engine/platform/sdl/SdlTextCache.h"
 #include "engine/platform/sdl/SdlTextures.h"
 #include "engine/ui/Button.h"
@@ -73,7 +74,7 @@ void SdlUiPainter::DrawLabel(const Label& label, const ScreenRect& rect, float s
         return;
     }
     int pixels = static_cast<int>(std::lround(label.fontSize * Canvas::Scale(viewport)));
-    const auto* entry = text_.Get(label.key, label.text, pixels > 0 ? pixels : 1, label.align);
+    auto* entry = text_.Get(label.key, label.text, pixels > 0 ? pixels : 1, label.align);
     if (entry == nullptr) {
         return;
     }
@@ -82,8 +83,11 @@ void SdlUiPainter::DrawLabel(const Label& label, const ScreenRect& rect, float s
         return;
     }
     SDL_Rect dest = ToSdl(placed);
-    SdlTextures::Tint(entry->texture, label.color);
-    SDL_RenderCopy(renderer_, entry->texture, nullptr, &dest);
+    if (SDL_Texture* coloured = text_.Coloured(*entry, label.color)) {
+        list_.Copy(coloured, dest, {1, 1, 1, label.color.a}, false, entry->colouredVersion);
+        return;
+    }
+    list_.Copy(entry->texture, dest, label.color, false, entry->version);
 }
 
 void SdlUiPainter::DrawImage(const Image& image, const Viewport& viewport) const {
@@ -95,11 +99,10 @@ void SdlUiPainter::DrawImage(const Image& image, const Viewport& viewport) const
     const SdlTextures::Picture* picture =
         image.texture.empty() ? nullptr : textures_.Find(image.texture);
     if (picture == nullptr) {
-        SdlTextures::Fill(renderer_, dest, image.color);
+        list_.Fill(dest, image.color);
         return;
     }
-    SdlTextures::Tint(picture->texture, image.color, picture->opaque);
-    SDL_RenderCopy(renderer_, picture->texture, nullptr, &dest);
+    list_.Copy(picture->texture, dest, image.color, picture->opaque);
 }
 
 void SdlUiPainter::DrawButton(const Button& button, const Viewport& viewport) const {
@@ -108,13 +111,13 @@ void SdlUiPainter::DrawButton(const Button& button, const Viewport& viewport) co
         float f = kFocusFrame * Canvas::Scale(viewport);
         ScreenRect frame{rect.x - f, rect.y - f, rect.width + 2 * f, rect.height + 2 * f};
         if (Reaches(frame, viewport)) {
-            SdlTextures::Fill(renderer_, ToSdl(frame), kFocusColor);
+            list_.Fill(ToSdl(frame), kFocusColor);
         }
     }
     if (!Reaches(rect, viewport)) {
         return;
     }
-    SdlTextures::Fill(renderer_, ToSdl(rect), button.displayColor());
+    list_.Fill(ToSdl(rect), button.displayColor());
     Color c = button.labelColor;
     if (!button.interactable) {
         c.a *= kDimmedLabelAlpha;

@@ -6,12 +6,11 @@
 #include "engine/core/Vector.h"
 #include "engine/ui/Text.h"
 
-struct SDL_Renderer;
-
 namespace engine {
 
 class Button;
 class Canvas;
+class SdlDrawList;
 class Image;
 class SdlTextCache;
 class SdlTextures;
@@ -19,11 +18,11 @@ struct ScreenRect;
 struct Viewport;
 
 // Draws every live element below each canvas, in hierarchy order, so later elements cover
-// earlier ones.
+// earlier ones, into the frame's draw list.
 class SdlUiPainter {
 public:
-    SdlUiPainter(SDL_Renderer* renderer, const SdlTextures& textures, SdlTextCache& text)
-        : renderer_(renderer), textures_(textures), text_(text) {}
+    SdlUiPainter(SdlDrawList& list, const SdlTextures& textures, SdlTextCache& text)
+        : list_(list), textures_(textures), text_(text) {}
 
     void Draw(const Canvas& canvas, const Viewport& viewport) const;
 
@@ -42,7 +41,7 @@ private:
     void DrawImage(const Image& image, const Viewport& viewport) const;
     void DrawButton(const Button& button, const Viewport& viewport) const;
 
-    SDL_Renderer* renderer_;
+    SdlDrawList& list_;
     const SdlTextures& textures_;
     SdlTextCache& text_;
 };

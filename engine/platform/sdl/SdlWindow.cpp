@@ -111,6 +111,12 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
     UpdateSize();
 }
 
+bool SdlWindow::TakeExposed() {
+    bool exposed = exposed_;
+    exposed_ = false;
+    return exposed;
+}
+
 int SdlWindow::pixelWidth() const {
     int w = 0;
     SDL_GetWindowSizeInPixels(window_, &w, nullptr);
@@ -134,8 +140,10 @@ void SdlWindow::BeginFrame() {
     }
     Pace();
     Input::BeginFrame();
+    // One look at the system's queues a frame: polling would look again for every event.
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         if (IsFullscreenToggle(event)) {
             ToggleFullscreen();
         }
@@ -201,6 +209,12 @@ void SdlWindow::HandleWindowEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             minFrameSeconds_ = RefreshSeconds(window_);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            exposed_ = true;
             break;
         default:
             break;

@@ -53,6 +53,9 @@ public:
     // The size the window opened at: the one asked for, clamped to the display.
     int openedWidth() const { return openedWidth_; }
     int openedHeight() const { return openedHeight_; }
+    // Whether the system asked for the window's picture again since the last call (it was
+    // uncovered, or shown anew).
+    bool TakeExposed();
     // The drawable size in pixels.
     int pixelWidth() const;
     int pixelHeight() const;
@@ -75,6 +78,7 @@ private:
     bool playerInput_ = true;
     int openedWidth_ = 0;
     int openedHeight_ = 0;
+    bool exposed_ = true;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 #include "Screenshot.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/sdl/SdlRenderer.h"
@@ -37,8 +38,12 @@ using sdl_test::Screenshot;
 
 // A channel may differ by this much (rounding of blends and tints)...
 constexpr int kChannelTolerance = 12;
-// ...and an edge by a pixel either way (where a fractional edge falls).
+// ...and an edge by a pixel either way (where a fractional edge falls), but for a few pixels
+// at the corners of turned pictures, which SDL's software rotation rounds its own way: those
+// by two.
 constexpr int kEdgeReach = 1;
+constexpr int kCornerReach = 2;
+constexpr int kMostCornerPixels = 20;
 
 const std::vector<std::string> kGameArt = {"alien_glider", "alien_shard", "alien_watcher",
                                            "player_ship",  "explosion",   "star_near"};
@@ -61,8 +66,8 @@ protected:
     }
 
     // The scene, in a 640 x 480 window (bars above and below the 16:9 view), drawn for three
-    // frames by the renderer asked for; the last frame is the picture. Empty when that renderer
-    // cannot be had here.
+    // frames by the renderer asked for, with things moving, going and changing between them;
+    // the last frame is the picture. Empty when that renderer cannot be had here.
     std::unique_ptr<Screenshot> Draw(engine::RendererChoice choice, const std::string& name) {
         engine::Input::Reset();
         engine::Engine engine;
@@ -89,7 +94,10 @@ protected:
         }
         renderer->background = {0.1f, 0.15f, 0.3f, 1};
         BuildScene(engine);
-        engine.RunFrames(2, 0.02f);
+        engine.RunFrames(1, 0.02f);
+        Change(engine);
+        engine.RunFrames(1, 0.02f);
+        Change(engine);
         std::string path = (folder / name).string();
         std::filesystem::remove(path);
         engine::ScreenCapture::CaptureToFile(path);
@@ -137,6 +145,11 @@ protected:
         Put(engine, "checker", {3, 3}, {14, -2, 0}, 0);
         Put(engine, "ring", {2, 2}, {0, -8.5f, 0}, 0);
         Put(engine, "checker", {2, 2}, {30, 0, 0}, 0);
+        Put(engine, "ring", {1.5f, 1.5f}, {-12, -2, 0}, 4).sceneObject().setName("Mover");
+        auto& spinner = Put(engine, "checker", {1.5f, 1.5f}, {-6, -3, 0}, 4);
+        spinner.sceneObject().setName("Spinner");
+        spinner.sceneObject().setRotation(engine::Quat::AboutZ(20));
+        Put(engine, "checker", {2, 2}, {-1, -3, 0}, 4).sceneObject().setName("Leaving");
 
         engine::SceneObject& canvas = engine.CreateObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
@@ -145,6 +158,11 @@ protected:
         title.anchor = {0.3f, 0.3f};
         title.size = {400, 70};
         title.color = {1, 0.9f, 0.4f, 1};
+        auto& steady =
+            engine.CreateObject("Steady", &canvas).AddComponent<engine::Text>("SCORE 120", 30);
+        steady.anchor = {0.3f, 0.2f};
+        steady.size = {300, 50};
+        steady.color = {0.4f, 1, 0.7f, 1};
         auto& button = engine.CreateObject("Start", &canvas).AddComponent<engine::Button>("START");
         button.anchor = {0.8f, 0.3f};
         button.color = {0.8f, 0.2f, 0.8f, 1};
@@ -158,6 +176,17 @@ protected:
         badge.size = {40, 50};
     }
 
+    // What a frame leaves behind must go: a picture moves on, a turned one too, one goes away,
+    // a text grows shorter.
+    static void Change(engine::Engine& engine) {
+        engine::Scene& scene = engine.scene();
+        scene.Find("Mover")->TranslateLocalAxes({1.5f, -0.5f, 0});
+        scene.Find("Spinner")->TranslateLocalAxes({0.7f, 0.7f, 0});
+        scene.Find("Leaving")->SetActive(!scene.Find("Leaving")->activeSelf());
+        auto* title = scene.Find("Title")->GetComponent<engine::Text>();
+        title->text = title->text.substr(0, title->text.size() - 2);
+    }
+
     testing_support::EscapedExceptionCheck escapes;
     std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "renderer-match";
     std::string why;
@@ -167,14 +196,14 @@ int Difference(Rgb a, Rgb b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-// The pixels of `a` that no pixel of `b` within the edge reach matches.
-int Unmatched(const Screenshot& a, const Screenshot& b) {
+// The pixels of `a` that no pixel of `b` within `reach` matches.
+int Unmatched(const Screenshot& a, const Screenshot& b, int reach) {
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             bool matched = false;
-            for (int dy = -kEdgeReach; dy <= kEdgeReach && !matched; ++dy) {
-                for (int dx = -kEdgeReach; dx <= kEdgeReach && !matched; ++dx) {
+            for (int dy = -reach; dy <= reach && !matched; ++dy) {
+                for (int dx = -reach; dx <= reach && !matched; ++dx) {
                     int nx = std::clamp(x + dx, 0, b.width() - 1);
                     int ny = std::clamp(y + dy, 0, b.height() - 1);
                     matched = Difference(a.at(x, y), b.at(nx, ny)) <= kChannelTolerance;
@@ -198,8 +227,10 @@ TEST_F(RendererMatchTest, BothRenderersDrawTheSamePicture) {
     ASSERT_EQ(software->width(), gpu->width());
     ASSERT_EQ(software->height(), gpu->height());
 
-    EXPECT_EQ(Unmatched(*software, *gpu), 0);
-    EXPECT_EQ(Unmatched(*gpu, *software), 0);
+    EXPECT_LE(Unmatched(*software, *gpu, kEdgeReach), kMostCornerPixels);
+    EXPECT_LE(Unmatched(*gpu, *software, kEdgeReach), kMostCornerPixels);
+    EXPECT_EQ(Unmatched(*software, *gpu, kCornerReach), 0);
+    EXPECT_EQ(Unmatched(*gpu, *software, kCornerReach), 0);
     // The picture is not empty: the background, a bar, a plain rectangle and a picture.
     EXPECT_LE(Difference(software->at(320, 30), {0, 0, 0}), 2);
     EXPECT_LE(Difference(software->at(320, 240), {26, 38, 77}), 2);

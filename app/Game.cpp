@@ -220,6 +220,8 @@ std::optional<int> Game::LoadReplayBytes(const std::string& bytes, const std::st
         }
     }
     options_.preferences.assign(header.preferences.begin(), header.preferences.end());
+    // The level is among the preferences the game started with.
+    options_.difficulty.reset();
     replay_ = std::move(result);
     replaySource_ = source;
     return std::nullopt;
@@ -346,14 +348,16 @@ void Game::AddSavedDataSystems() {
 }
 
 void Game::ApplyPreferences() {
-    if (options_.preferences.empty()) {
-        return;
-    }
     engine::Preferences& preferences = engine::Preferences::Current();
     for (const auto& [key, value] : options_.preferences) {
         preferences.SetInt(key, value);
     }
-    preferences.Save();
+    if (!options_.preferences.empty()) {
+        preferences.Save();
+    }
+    if (options_.difficulty) {
+        Core::SaveDifficulty(*options_.difficulty);
+    }
 }
 
 // A new game is recorded from its first frame. The header names what besides the frames
@@ -530,6 +534,7 @@ void Game::PrintSummary(std::optional<int> game) const {
         {"meteorsFallen", c.meteorsFallen},
         {"meteorsShotDown", c.meteorsShotDown},
         {"shipReloadSeconds", milliseconds(c.shipReloadSeconds)},
+        {"difficulty", c.difficulty},
         {"gameOver", c.gameOver},
         {"gameOverCause", c.gameOverCause},
         {"errors", engine::Log::ErrorCount()},

@@ -39,6 +39,8 @@ struct RunCounts {
     int meteorsShotDown = 0;
     // The reload of the ship's weapon when the run ended, lowered by rapid fire.
     float shipReloadSeconds = 0;
+    // The level the game was played at: "easy", "normal" or "hard".
+    std::string difficulty;
 };
 
 }  // namespace Diagnostics

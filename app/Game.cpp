@@ -171,8 +171,12 @@ std::optional<int> Game::LoadReplay() {
     std::string path = SavedDataPath(options_);
     std::error_code ignored;
     if (path != engine::SavedData::kInMemory && std::filesystem::exists(path, ignored)) {
-        engine::LocalGameServices kept(engine::SavedData::Open(path),
-                                       content::GameServiceCatalog());
+        auto data = engine::SavedData::Open(path);
+        engine::LocalGameServices kept(data, content::GameServiceCatalog());
+        // The place is on the leaderboard of the level the player chose last.
+        std::string level =
+            Core::DifficultyName(Core::SavedDifficulty(engine::LocalPreferences(data)));
+        kept.ShowDifficultyFrom([level] { return level; });
         bytes = kept.ReplayAt(*options_.watchRank);
     }
     if (!bytes) {
@@ -340,6 +344,8 @@ void Game::AddSavedDataSystems() {
             std::make_unique<engine::LocalGameServices>(savedData_, content::GameServiceCatalog());
         answersPending_ = [l = local.get()] { return l->answersPending(); };
         local_ = local.get();
+        // The leaderboard view shows the level chosen in the menu.
+        local_->ShowDifficultyFrom([] { return Core::DifficultyName(Core::SavedDifficulty()); });
         services = std::move(local);
     }
     // The summary tells what the game sent to the achievements.
@@ -431,7 +437,7 @@ void Game::OpenServiceViews() {
 int Game::PrintServices() const {
     engine::LocalGameServices services(savedData_, content::GameServiceCatalog());
     if (options_.printScores) {
-        std::printf("%s", engine::listing::Leaderboards(services.Leaderboards()).c_str());
+        std::printf("%s", engine::listing::Leaderboards(services.AllLeaderboards()).c_str());
     }
     if (options_.printAchievements) {
         std::printf("%s", engine::listing::Achievements(services.Achievements()).c_str());

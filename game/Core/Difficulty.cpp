@@ -49,7 +49,11 @@ Difficulty NextDifficulty(Difficulty level) {
 }
 
 Difficulty SavedDifficulty() {
-    int stored = engine::Preferences::Current().GetInt(PreferenceKeys::Difficulty);
+    return SavedDifficulty(engine::Preferences::Current());
+}
+
+Difficulty SavedDifficulty(const engine::Preferences& store) {
+    int stored = store.GetInt(PreferenceKeys::Difficulty);
     for (Difficulty level : kDifficulties) {
         if (stored == StoredValue(level)) {
             return level;

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Preferences;
+}
+
 namespace Core {
 
 // How hard the game plays. Normal is the balanced game; the others scale a few of its authored
@@ -22,9 +26,10 @@ std::string DifficultyLabel(Difficulty level);
 // The next level, Hard wrapping round to Easy: what the menu's switch steps through.
 Difficulty NextDifficulty(Difficulty level);
 
-// The level kept in the preferences store: Normal when none was chosen, or the value is not one
-// the game writes.
+// The level kept in the preferences store (the engine's, or `store`): Normal when none was
+// chosen, or the value is not one the game writes.
 Difficulty SavedDifficulty();
+Difficulty SavedDifficulty(const engine::Preferences& store);
 // Keeps `level` as the player's choice, and saves the store.
 void SaveDifficulty(Difficulty level);
 

@@ -53,6 +53,7 @@
 #include "engine/platform/sdl/SdlVibration.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/ScreenCapture.h"
+#include "game/Core/ControlBindings.h"
 #include "game/Diagnostics/CountingGameServices.h"
 
 namespace app {
@@ -284,6 +285,7 @@ bool Game::AddWindow() {
                                   "Last Line", options_.renderer};
     // A replay's window only shows: the game's input comes from the replay.
     look.playerInput = !replay_;
+    look.fullscreenAsked = [] { return Core::ControlBindings::Pressed(Core::Action::Fullscreen); };
     if (replay_ && !replay_->frames.empty()) {
         look.width = replay_->frames.front().input.screenWidth;
         look.height = replay_->frames.front().input.screenHeight;

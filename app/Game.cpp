@@ -19,6 +19,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/BuildInfo.h"
@@ -61,6 +62,21 @@ namespace app {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+// The switch of a replay's header that names the levels' tuning.
+constexpr std::string_view kLevelTuningSwitch = "level-tuning=";
+
+std::string LevelTuningSwitch() {
+    return fmt::format("{}{:016x}", kLevelTuningSwitch, kLevelTuningHash);
+}
+
+// A replay made before the levels of play names none of their tuning: it plays Normal, which
+// the levels left as it was.
+bool LevelTuningDiffers(const std::vector<std::string>& switches) {
+    return std::any_of(switches.begin(), switches.end(), [](const std::string& on) {
+        return on.starts_with(kLevelTuningSwitch) && on != LevelTuningSwitch();
+    });
+}
 
 }  // namespace
 
@@ -199,6 +215,11 @@ std::optional<int> Game::LoadReplayBytes(const std::string& bytes, const std::st
             "it was recorded by Last Line {} with tuning {:016x}; this is Last Line {} with "
             "tuning {:016x}, which would play another game",
             header.gameVersion, header.tuningHash, GameVersion(), kTuningHash);
+    } else if (LevelTuningDiffers(header.switches)) {
+        refusal = fmt::format(
+            "its levels of play were tuned otherwise than this game's ({}), which would play "
+            "another game",
+            LevelTuningSwitch());
     }
     if (!refusal.empty()) {
         std::fprintf(stderr, "cannot play %s: %s\n", source.c_str(), refusal.c_str());
@@ -384,6 +405,7 @@ bool Game::StartRecording() {
     header.seed = *options_.seed;
     header.startScene = options_.scene;
     header.tuningHash = kTuningHash;
+    header.switches.push_back(LevelTuningSwitch());
     if (options_.autopilot) {
         header.switches.push_back("autopilot");
     }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/Tuning.h"
+#include "content/LevelTuning.h"
 #include "engine/core/Template.h"
 
 namespace content {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/Tuning.h"
+#include "content/LevelTuning.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/Diagnostics/RunSummary.h"

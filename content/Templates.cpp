@@ -3,10 +3,10 @@
 #include "content/AlienTemplates.h"
 #include "content/EffectTemplates.h"
 #include "content/HazardTemplates.h"
+#include "content/LevelTuning.h"
 #include "content/PowerupTemplates.h"
 #include "content/ShotTemplates.h"
 #include "content/Sounds.h"
-#include "content/Tuning.h"
 
 namespace content {
 

@@ -2,10 +2,15 @@
 // summary and its leaderboard entry name it, and its replay plays it again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/Program.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/platform/replay/ReplayReader.h"
+#include "engine/platform/replay/ReplayWriter.h"
 
 namespace {
 
@@ -62,6 +67,48 @@ TEST_F(DifficultyProgramTest, AGameCountsOnTheLeaderboardOfItsLevel) {
               0);
     EXPECT_EQ(RunProgram("--headless --watch 1" + Data()).exitCode, 2)
         << "Normal's board keeps no game";
+}
+
+// The replay in `from` again in `to`, its header's switches passed through `edit`.
+template <class Edit>
+void Rewrite(const std::string& from, const std::string& to, Edit edit) {
+    std::ifstream file(from, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    auto replay = engine::ReplayReader::Read(bytes.str());
+    ASSERT_TRUE(replay.ok()) << replay.error;
+    edit(replay.header.switches);
+    engine::ReplayWriter writer(replay.header);
+    for (const auto& frame : replay.frames) {
+        writer.Add(frame);
+    }
+    std::string error;
+    ASSERT_TRUE(writer.WriteTo(to, error)) << error;
+}
+
+TEST_F(DifficultyProgramTest, ReplaysFromBeforeTheLevelsStillPlayAndOtherLevelTuningIsRefused) {
+    auto recorded = RunProgram(
+        "--headless --scene 2 --seed 6 --autopilot --seconds 20 --summary"
+        " --record " +
+        File("game.llr"));
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    auto isLevelTuning = [](const std::string& on) { return on.starts_with("level-tuning="); };
+    Rewrite(File("game.llr"), File("old.llr"), [&](std::vector<std::string>& switches) {
+        ASSERT_EQ(std::count_if(switches.begin(), switches.end(), isLevelTuning), 1);
+        std::erase_if(switches, isLevelTuning);
+    });
+    auto old = RunProgram("--headless --summary --replay " + File("old.llr"));
+    ASSERT_EQ(old.exitCode, 0) << old.err;
+    EXPECT_EQ(JsonNumber(old.out, "score"), JsonNumber(recorded.out, "score"));
+    EXPECT_EQ(JsonNumber(old.out, "frames"), JsonNumber(recorded.out, "frames"));
+
+    Rewrite(File("game.llr"), File("retuned.llr"), [&](std::vector<std::string>& switches) {
+        std::replace_if(switches.begin(), switches.end(), isLevelTuning,
+                        std::string("level-tuning=0000000000000000"));
+    });
+    auto retuned = RunProgram("--headless --replay " + File("retuned.llr"));
+    EXPECT_EQ(retuned.exitCode, 2);
+    EXPECT_NE(retuned.err.find("levels of play"), std::string::npos) << retuned.err;
 }
 
 TEST_F(DifficultyProgramTest, ALevelTheGameDoesNotHaveIsRefused) {

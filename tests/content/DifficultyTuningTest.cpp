@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "content/GameAssets.h"
+#include "content/LevelTuning.h"
 #include "content/Scenes.h"
-#include "content/Tuning.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/headless/SilentAudioDevice.h"
 #include "engine/platform/local/LocalPreferences.h"

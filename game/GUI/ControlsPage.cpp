@@ -72,21 +72,25 @@ void ControlsPage::Update() {
 
 bool ControlsPage::TakePress(const Listening& wait) {
     const engine::Input::State& input = engine::Input::current();
-    std::optional<std::string> refused;
-    if (wait.forKey) {
-        if (input.pressed.empty()) {
-            return false;
-        }
-        refused = ControlBindings::BindKey(wait.action, *input.pressed.begin());
-    } else {
-        if (input.buttonsPressed.empty()) {
-            return false;
-        }
-        refused = ControlBindings::BindButton(wait.action, *input.buttonsPressed.begin());
+    bool keyDown = !input.pressed.empty();
+    bool namedButtonDown = !input.buttonsPressed.empty();
+    if (!keyDown && !namedButtonDown && !input.otherButtonPressed) {
+        return false;
     }
-    StopListening(refused.value_or(ControlBindings::Label(wait.action) + " IS BOUND"));
+    if (wait.forKey && keyDown) {
+        Answer(wait, ControlBindings::BindKey(wait.action, *input.pressed.begin()));
+    } else if (!wait.forKey && namedButtonDown) {
+        Answer(wait, ControlBindings::BindButton(wait.action, *input.buttonsPressed.begin()));
+    } else {
+        // A press of the other kind, or of a pad button the game has no name for, ends the wait.
+        StopListening(kHint);
+    }
     engine::Input::TakeFrame();
     return true;
+}
+
+void ControlsPage::Answer(const Listening& wait, const std::optional<std::string>& refused) {
+    StopListening(refused.value_or(ControlBindings::Label(wait.action) + " IS BOUND"));
 }
 
 void ControlsPage::StopListening(const std::string& message) {

@@ -17,7 +17,8 @@ namespace GUI {
 
 // The menu's page of controls: each action with its keys and its gamepad button. Pressing an
 // action's key (or button) cell waits for the next key (or gamepad button) and binds it; one that
-// another action has is refused, with a line saying so. A touch elsewhere stops the wait. Reset
+// another action has is refused, with a line saying so. A touch, or a press of the other kind,
+// stops the wait. Reset
 // puts every action back to its defaults. The page stands over the menu, whose focus waits. The
 // page comes first in the frame: the press that answers a wait is taken from the frame, so that
 // nothing after it (the page's focus, the diagnostics' key) acts on it as well.
@@ -57,6 +58,8 @@ private:
     void Listen(Core::Action action, bool forKey);
     // What the player pressed this frame for the wait, bound or refused; false when nothing was.
     bool TakePress(const Listening& wait);
+    // Says whether the press was bound, or why it was refused.
+    void Answer(const Listening& wait, const std::optional<std::string>& refused);
     void StopListening(const std::string& message);
     void ShowBindings() const;
     void ShowMenu(bool shown);

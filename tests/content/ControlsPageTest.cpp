@@ -180,6 +180,32 @@ TEST_F(ControlsPageTest, AKeyOrButtonAnotherActionHasIsRefusedAndNothingChanges)
     EXPECT_EQ(ControlBindings::Of(Action::Pause), ControlBindings::Default(Action::Pause));
 }
 
+TEST_F(ControlsPageTest, APressOfTheOtherKindOrATouchEndsTheWaitAndBindsNothing) {
+    GameRun run(path());
+    run.OpenControls();
+    run.Cell("PAUSEButton").Press();
+    run.Frames(1);
+    // Escape would close the page; during the wait it only ends the wait.
+    run.Tap(Key::Escape);
+    EXPECT_EQ(run.Cell("PAUSEButton").label, "START");
+    EXPECT_TRUE(run.engine.scene().Find("ControlsPage")->activeInHierarchy());
+    run.Cell("LEFTKey").Press();
+    run.Frames(1);
+    run.TapButton(engine::GamepadButton::X);
+    EXPECT_EQ(run.Cell("LEFTKey").label, "LEFT / A");
+    run.Cell("RIGHTKey").Press();
+    run.Frames(1);
+    Input::SetTouches({{1, {5, 5}}});
+    run.Frames(1);
+    Input::SetTouches({});
+    run.Frames(1);
+    for (Action action : Core::kActions) {
+        EXPECT_EQ(ControlBindings::Of(action), ControlBindings::Default(action))
+            << ControlBindings::Label(action);
+    }
+    EXPECT_FALSE(run.The<GUI::ControlsPage>().listening());
+}
+
 TEST_F(ControlsPageTest, ResetPutsEveryActionBackOnItsDefaults) {
     GameRun run(path());
     run.OpenControls();

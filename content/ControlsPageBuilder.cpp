@@ -84,6 +84,10 @@ GUI::ControlsPage& BuildControlsPage(engine::Scene& scene, SceneObject& canvas,
     focus.Buttons.push_back(&reset);
     focus.Buttons.push_back(&back);
     focus.onBack.Add(&controls, &GUI::ControlsPage::Close);
+    // In the place of the menu's own line of keys, which the page puts away with the buttons.
+    AddText(scene, page, "ControlsHint",
+            "ARROWS OR D-PAD CHOOSE  /  ENTER OR A PRESSES  /  ESC OR B GOES BACK",
+            s::kControlsHintFontSize, {s::kBottom, s::kControlsHintPosition, {1100, 24}}, s::kDim);
     page.SetActive(false);
     return controls;
 }

@@ -134,6 +134,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     for (const auto& item : focus.Buttons) {
         page.MenuItems.emplace_back(&item->sceneObject());
     }
+    page.MenuItems.emplace_back(scene.Find("Controls"));
     controls.onClick.Add(&page, &GUI::ControlsPage::Open);
     focus.SideKeysMove = true;
     // On the menu, backing out leaves the game, as the phone's back key does.

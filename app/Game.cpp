@@ -190,9 +190,9 @@ std::optional<int> Game::LoadReplay() {
     if (path != engine::SavedData::kInMemory && std::filesystem::exists(path, ignored)) {
         auto data = engine::SavedData::Open(path);
         engine::LocalGameServices kept(data, content::GameServiceCatalog());
-        // The place is on the leaderboard of the level the player chose last.
-        std::string level =
-            Core::DifficultyName(Core::SavedDifficulty(engine::LocalPreferences(data)));
+        // The place is on the leaderboard of the level asked for, or else chosen last.
+        std::string level = Core::DifficultyName(
+            options_.difficulty.value_or(Core::SavedDifficulty(engine::LocalPreferences(data))));
         kept.ShowDifficultyFrom([level] { return level; });
         bytes = kept.ReplayAt(*options_.watchRank);
     }

@@ -67,6 +67,8 @@ TEST_F(DifficultyProgramTest, AGameCountsOnTheLeaderboardOfItsLevel) {
               0);
     EXPECT_EQ(RunProgram("--headless --watch 1" + Data()).exitCode, 2)
         << "Normal's board keeps no game";
+    EXPECT_EQ(RunProgram("--headless --watch 1 --difficulty easy" + Data()).exitCode, 0)
+        << "the level asked for names the board";
 }
 
 // The replay in `from` again in `to`, its header's switches passed through `edit`.

@@ -28,7 +28,8 @@ inline constexpr float kShrinkSeconds = 1.0f;
 inline constexpr float kShrinkScale = 0.9f;
 
 // The page title under the top edge, the explanations across the middle (the skill page's
-// wave stands above them, the ship below), the buttons along the bottom edge.
+// wave stands above them) and the buttons under them, clear of the ship's row along the bottom
+// and of the power-ups falling onto it.
 inline constexpr float kTitleFontSize = 30;
 inline constexpr engine::Vec3 kTitlePosition{0, 325, 0};
 inline constexpr engine::Vec2 kTitleSize{900, 44};
@@ -38,8 +39,8 @@ inline constexpr engine::Vec2 kLineSize{1200, 36};
 inline constexpr float kFirstLineY = 120;
 inline constexpr float kLineStep = 46;
 inline constexpr float kButtonFontSize = 20;
-inline constexpr engine::Vec2 kButtonSize{290, 40};
-inline constexpr float kButtonY = -332;
-inline constexpr float kSideButtonX = 330;
+inline constexpr engine::Vec2 kButtonSize{250, 40};
+inline constexpr float kButtonY = -150;
+inline constexpr float kSideButtonX = 420;
 
 }  // namespace content::tutorial

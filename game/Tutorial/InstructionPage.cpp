@@ -28,7 +28,11 @@ void InstructionPage::Leave(engine::SceneObject& target) {
 
 void InstructionPage::Rest() {
     StopAllSequences();
-    Shoot(false);
+    // The trigger is on the ship's weapon: a page left after the ship went (as the scene is
+    // unloaded) leaves it alone with the ship.
+    if (ShootingController.exists() || SpaceShip.exists()) {
+        Shoot(false);
+    }
     Steer(0);
 }
 

@@ -39,7 +39,8 @@ protected:
     // Takes every click handler off `button`; with a target, a click then leaves for it.
     void Link(const engine::Ref<engine::Button>& button,
               const engine::Ref<engine::SceneObject>* target, const char* what);
-    // Stops the page's sequences and puts the scripted inputs at rest.
+    // Stops the page's sequences and puts the scripted inputs at rest; the ship's trigger only
+    // while the ship is there.
     void Rest();
     void Steer(float direction);
     void Shoot(bool shoot);

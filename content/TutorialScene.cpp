@@ -117,6 +117,17 @@ engine::Button& CaptionedButton(engine::Scene& scene, SceneObject& parent, const
     return button;
 }
 
+// The pages put the ship down a little above the game's row; the limits, which also hold the
+// ship when it reaches them, stand in the pages' row, so that the ship never jumps between the
+// two.
+void RaiseShipRow(engine::Scene& scene) {
+    for (const char* name : {"ShipLeftLimit", "ShipRightLimit"}) {
+        SceneObject& limit = *scene.Find(name);
+        engine::Vec3 at = limit.position();
+        limit.setPosition({at.x, InstructionPage::kShipStart.y, at.z});
+    }
+}
+
 // Drops one kind of power-up between two markers at one place, while active.
 SceneObject& PowerupDrop(engine::Scene& scene, const char* name, std::size_t kind, float x, float y,
                          float attemptsPerSecond) {
@@ -277,6 +288,7 @@ void BuildTutorialScene(engine::Scene& scene,
     shared.steering = scene.Use(std::make_shared<Core::MockMovementController>("TutorialSteering"));
     shared.ship = &BuildShip(scene, shared.steering, ShipRole::Demonstration);
     shared.trigger = shared.ship->GetComponentInChildren<Core::MockShootingController>();
+    RaiseShipRow(scene);
 
     SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();

@@ -23,9 +23,11 @@ inline constexpr float kRapidFireAttemptsPerSecond = 0.4f;
 inline constexpr const char* kSkillWave = "0,0,1,1,2,2,2,1,1,0,0";
 inline constexpr int kSkillWaveRows = 3;
 
-// A lit caption breathes: down to this share of its size and back, once a second.
+// A lit caption breathes: up to this share of its size and back, once a second. It swells
+// rather than shrinks: a caption drawn smaller than its glyphs loses rows of pixels on a small
+// screen, one drawn larger stays sharp.
 inline constexpr float kShrinkSeconds = 1.0f;
-inline constexpr float kShrinkScale = 0.9f;
+inline constexpr float kShrinkScale = 1.08f;
 
 // The page title under the top edge, the explanations across the middle (the skill page's
 // wave stands above them) and the buttons under them, clear of the ship's row along the bottom

@@ -24,6 +24,13 @@ protected:
     }
     bool Shown(const char* page) { return Named(page).activeSelf(); }
     engine::Button* Focused() { return The<engine::FocusNavigator>().focusedButton(); }
+    void TapPad(engine::GamepadButton button) {
+        engine::Input::PressGamepadButton(button);
+        Frames(1);
+        engine::Input::ReleaseGamepadButton(button);
+        engine::Input::BeginFrame();
+        Frames(1);
+    }
     int UpgradesFalling() {
         int n = 0;
         for (const auto& object : engine.scene().objects()) {
@@ -69,6 +76,18 @@ TEST_F(TutorialSceneTest, TheKeysPageForwardToTheSkillEventsBackAndToTheMenu) {
     EXPECT_EQ(Focused(), &ButtonNamed("MenuButton"));
     Tap(Key::Enter);
     Frames(1);
+    EXPECT_EQ(engine.scene().index(), content::kMainMenuScene);
+}
+
+TEST_F(TutorialSceneTest, TheGamepadPagesForwardAndBacksOutToTheMenu) {
+    using engine::GamepadButton;
+    TapPad(GamepadButton::A);
+    ASSERT_TRUE(Shown("PowerupsPage"));
+    TapPad(GamepadButton::DpadRight);
+    EXPECT_EQ(Focused(), &ButtonNamed("PrevButton"));
+    TapPad(GamepadButton::A);
+    ASSERT_TRUE(Shown("ControlsPage"));
+    TapPad(GamepadButton::B);
     EXPECT_EQ(engine.scene().index(), content::kMainMenuScene);
 }
 

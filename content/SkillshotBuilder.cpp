@@ -74,9 +74,11 @@ void AddDodgeRules(engine::Scene& scene, SceneObject& detector, SceneObject& shi
         .spaceShip = &ship;
 }
 
+}  // namespace
+
 // The kills reach it while the dying alien is still in the physics world: the alien's own
 // death responses only ask for its removal at the end of the frame.
-void BuildDetector(engine::Scene& scene, SceneObject& ship) {
+void BuildSkillDetector(engine::Scene& scene, SceneObject& ship) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& detector = scene.CreateObject("SkillshotManager");
     auto& lastEvent = detector.AddComponent<Core::SkillEventValue>();
@@ -94,6 +96,8 @@ void BuildDetector(engine::Scene& scene, SceneObject& ship) {
     // The ship goes when it dies, and a ship that is gone dodges nothing.
     Listen(detector, assets.shipDied).Response.Add(&moves, bind::SetEnabled(moves, false));
 }
+
+namespace {
 
 Core::IntValue& BuildScore(engine::Scene& scene) {
     const GameAssets& assets = GameAssets::Get();
@@ -126,7 +130,7 @@ void BuildAchievements(engine::Scene& scene) {
 }  // namespace
 
 Core::IntValue& BuildSkillsAndScore(engine::Scene& scene, SceneObject& ship) {
-    BuildDetector(scene, ship);
+    BuildSkillDetector(scene, ship);
     BuildAchievements(scene);
     return BuildScore(scene);
 }

@@ -15,6 +15,7 @@
 #include "content/ScreenTuning.h"
 #include "content/ShipBuilder.h"
 #include "content/SkillLabels.h"
+#include "content/SkillshotBuilder.h"
 #include "content/StarFieldBuilder.h"
 #include "content/Templates.h"
 #include "content/TutorialTuning.h"
@@ -32,8 +33,10 @@
 #include "game/Diagnostics/RunSummary.h"
 #include "game/Effects/ShrinkEffect.h"
 #include "game/Event/CollisionEventListener.h"
+#include "game/Event/SkillshotEventListener.h"
 #include "game/GUI/CaptionedButton.h"
 #include "game/GUI/InstructionsGUIController.h"
+#include "game/GUI/ScreenReadouts.h"
 #include "game/GUI/SkilleventMarker.h"
 #include "game/Tutorial/ControlsInstructions.h"
 #include "game/Tutorial/PowerupInstructions.h"
@@ -191,8 +194,8 @@ void BuildSkillshotsPage(engine::Scene& scene, SceneObject& page, const SharedCo
     auto& skillshots = page.AddComponent<SkillshotInstructions>();
     Give(skillshots, shared);
     Title(scene, page, "SKILL EVENTS");
-    Lead(scene, page, 0, "EVERY POINT COMES FROM A SKILL EVENT. IN A GAME EACH ONE FLOATS");
-    Lead(scene, page, 1, "ITS LABEL AND POINTS WHERE IT HAPPENED:");
+    Lead(scene, page, 0, "EVERY POINT COMES FROM A SKILL EVENT. EACH ONE FLOATS ITS LABEL");
+    Lead(scene, page, 1, "AND POINTS WHERE IT HAPPENED:");
     namespace l = labels;
     AddText(scene, page, "Kills",
             PointsLine({{l::kRegular, tuning::kRegularPoints},
@@ -259,6 +262,12 @@ GUI::InstructionsGUIController& BuildScreen(engine::Scene& scene, SceneObject& c
     Listen(canvas, assets.shipHealthChanged).Response.Add(&gui, &G::OnSpaceShipHealthChanged);
     Listen<Event::CollisionEventListener>(canvas, assets.upgradeHit)
         .Response.Add(&gui, &G::OnUpgradeColelcted);
+    // The skill page's kills float their labels as in a game, though nothing is scored here.
+    Listen<Event::SkillshotEventListener>(canvas, assets.skillEventDone)
+        .Response.Add(&gui, [&gui](const Event::SkillshotEventArgsPtr& eventArgs) {
+            GUI::FloatingText label = GUI::SkillEventLabel(eventArgs);
+            gui.DisplayText(label.text, label.position);
+        });
     return gui;
 }
 
@@ -289,6 +298,7 @@ void BuildTutorialScene(engine::Scene& scene,
     shared.ship = &BuildShip(scene, shared.steering, ShipRole::Demonstration);
     shared.trigger = shared.ship->GetComponentInChildren<Core::MockShootingController>();
     RaiseShipRow(scene);
+    BuildSkillDetector(scene, *shared.ship);
 
     SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();

@@ -111,17 +111,15 @@ void GUIController::OnSpaceShipHealthChanged(const Event::GameEventArgsPtr& even
 }
 
 void GUIController::OnSkilleventDone(const Event::SkillshotEventArgsPtr& eventArgs) {
+    FloatingText label = SkillEventLabel(eventArgs);
+    DisplayText(label.text, label.position);
     const Skillshot::SkillEvent& skillEvent = *eventArgs->SkillEvent();
-    std::string repr = skillEvent.GetRepr();
-    std::int32_t points = skillEvent.GetPoints();
-    engine::Vec3 at = eventArgs->Position();
-    DisplayText(fmt::format("{} +{}", repr, points), {at.x, at.y});
     engine::Required(TextSkillshot, "TextSkillshot").text =
-        fmt::format("{0}: {1} points", repr, points);
+        fmt::format("{0}: {1} points", skillEvent.GetRepr(), skillEvent.GetPoints());
 }
 
 void GUIController::OnUpgradeColelcted(const Event::GameEventArgsPtr& eventArgs) {
-    UpgradeLabel label = CollectedUpgrade(eventArgs);
+    FloatingText label = CollectedUpgrade(eventArgs);
     DisplayText(label.text, label.position);
 }
 

@@ -34,7 +34,7 @@ void InstructionsGUIController::OpenMainMenu() {
 }
 
 void InstructionsGUIController::OnUpgradeColelcted(const Event::GameEventArgsPtr& eventArgs) {
-    UpgradeLabel label = CollectedUpgrade(eventArgs);
+    FloatingText label = CollectedUpgrade(eventArgs);
     DisplayText(label.text, label.position);
 }
 

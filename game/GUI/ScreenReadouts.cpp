@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/Core/HealthComponent.h"
 #include "game/Core/Upgrade.h"
+#include "game/Skillshot/SkillEvent.h"
 
 namespace GUI {
 
@@ -28,10 +29,16 @@ std::string LivesLine(const std::string& livesTemplate, const Event::GameEventAr
     return fmt::format(fmt::runtime(livesTemplate), std::max(health.CurrentHealth(), 0.0f));
 }
 
-UpgradeLabel CollectedUpgrade(const Event::GameEventArgsPtr& eventArgs) {
+FloatingText CollectedUpgrade(const Event::GameEventArgsPtr& eventArgs) {
     engine::SceneObject& powerUp = engine::Required(eventArgs->sender, "the power-up");
     engine::Vec3 at = powerUp.position();
     return {powerUp.GetComponent<Core::Upgrade>()->GetRepr(), {at.x, at.y}};
+}
+
+FloatingText SkillEventLabel(const Event::SkillshotEventArgsPtr& eventArgs) {
+    const Skillshot::SkillEvent& skillEvent = *eventArgs->SkillEvent();
+    engine::Vec3 at = eventArgs->Position();
+    return {fmt::format("{} +{}", skillEvent.GetRepr(), skillEvent.GetPoints()), {at.x, at.y}};
 }
 
 }  // namespace GUI

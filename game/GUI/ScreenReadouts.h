@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Vector.h"
 #include "game/Event/GameEventArgs.h"
+#include "game/Event/SkillshotEventArgs.h"
 
 // What the play screen and the tutorial's screen show alike.
 namespace GUI {
@@ -18,11 +19,14 @@ void FloatLabel(const std::shared_ptr<engine::Template>& label, engine::SceneObj
 // The lives read-out for a health change of the ship that sent the record: the larger of its
 // health and 0, through `livesTemplate`.
 std::string LivesLine(const std::string& livesTemplate, const Event::GameEventArgsPtr& eventArgs);
-// A collected power-up's label and where it was caught; the record's sender is the power-up.
-struct UpgradeLabel {
+// A floating label's text and world position.
+struct FloatingText {
     std::string text;
     engine::Vec2 position;
 };
-UpgradeLabel CollectedUpgrade(const Event::GameEventArgsPtr& eventArgs);
+// A collected power-up's label and where it was caught; the record's sender is the power-up.
+FloatingText CollectedUpgrade(const Event::GameEventArgsPtr& eventArgs);
+// A skill event's floating label, its label and points, and where it happened.
+FloatingText SkillEventLabel(const Event::SkillshotEventArgsPtr& eventArgs);
 
 }  // namespace GUI

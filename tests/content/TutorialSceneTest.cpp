@@ -122,14 +122,20 @@ TEST_F(TutorialSceneTest, LeavingThePowerupPageTakesItsFallingPowerupsWithIt) {
     EXPECT_TRUE(Shown("ControlsPage"));
 }
 
-TEST_F(TutorialSceneTest, TheSkillPageBringsAWaveThatTheSweepingShipShootsAt) {
+TEST_F(TutorialSceneTest, TheSkillPageBringsAWaveWhoseKillsFloatTheirSkillEvents) {
     ButtonNamed("NextButton").Press();
     ButtonNamed("SkillsButton").Press();
     Frames(1);
     engine::SceneObject& formation = Named("Formation");
     RunUntil([&] { return formation.children().size() > 0; }, 1, "the wave appearing");
     std::size_t wave = formation.children().size();
-    RunFor(8);
+    engine::SceneObject* label = nullptr;
+    RunUntil([&] { return (label = engine.scene().Find("SkillshotText(Clone)")) != nullptr; }, 8,
+             "a kill's label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->GetComponent<engine::Text>()->text.find(" +"), std::string::npos)
+        << "label and points";
+    RunFor(1);
     EXPECT_LT(formation.children().size(), wave) << "the fast fire kills aliens";
 }
 

@@ -250,7 +250,7 @@ TEST_F(InstructionPagesTest, PagesLeftAfterTheShipIsGoneLeaveItAlone) {
     Frames(1);
     powerupsPage->SetActive(false);
     EXPECT_FALSE(healthSpawner->activeSelf());
-    EXPECT_FALSE(Shooting());
+    EXPECT_EQ(Direction(), 0);
 }
 
 }  // namespace

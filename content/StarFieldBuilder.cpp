@@ -27,7 +27,9 @@ using engine::SceneObject;
 // A star is drawn at the scale a pool gives its returned decals, so it looks the same on every
 // release.
 constexpr engine::Vec3 kStarScale{0.1f, 0.1f, 0.1f};
-constexpr int kBehindEverything = -20;
+// In front of the gas cloud, which is faint enough to show them through anyway: the cloud, drawn
+// first of all, then covers only the plain background, which the software renderer fills fast.
+constexpr int kJustAboveTheGas = -5;
 
 struct StarLayer {
     const char* name;
@@ -92,7 +94,7 @@ std::shared_ptr<engine::Template> MakeStar(const StarLayer& layer, float speed,
         const GameAssets& assets = GameAssets::Get();
         o.setLocalScale(kStarScale);
         auto& sprite = o.AddComponent<engine::Sprite>(
-            layer.texture, engine::Vec2{layer.size, layer.size}, kBehindEverything);
+            layer.texture, engine::Vec2{layer.size, layer.size}, kJustAboveTheGas);
         sprite.color = layer.color;
         AddSensorBody(o, {layer.size, layer.size});
         o.AddComponent<Core::LinearMotionComponent>().Speed = {0, -speed, 0};

@@ -188,11 +188,12 @@ inline constexpr float kNebulaColorSeconds = 6.0f;
 inline constexpr engine::Vec3 kNebulaDrift{0.8f, 0.3f, 0};
 inline constexpr float kNebulaDriftSeconds = 12.0f;
 
-// The danger zone: the three units above the invasion line, all but invisible until an alien
-// stands in it, then pulsing red.
+// The danger zone: the three units above the invasion line, out of sight until an alien stands
+// in it, then pulsing red. (A faint tint while calm would cost the software renderer a blended
+// band across the field every frame, for a colour nobody sees.)
 inline constexpr float kDangerZoneHeight = 3.0f;
 inline constexpr int kDangerZoneOrder = 0;
-inline constexpr engine::Color kDangerZoneCalm{1, 0.2f, 0.2f, 0.03f};
+inline constexpr engine::Color kDangerZoneCalm{1, 0.2f, 0.2f, 0};
 inline constexpr engine::Color kDangerZoneAlarm{1, 0.15f, 0.15f, 0.35f};
 // The limit markers start to show 11 units away and are fully lit from 9 units in.
 inline constexpr float kLimitThreshold = 11.0f;

@@ -47,12 +47,30 @@ void LocalGameServices::UnlockAchievement(const std::string& achievementId,
 
 void LocalGameServices::ReportScore(std::int64_t score, const std::string& leaderboardId,
                                     ResultCallback onResult) {
-    bool served = player_.signedIn() && catalog_.FindLeaderboard(leaderboardId) != nullptr &&
-                  scores_.Add(leaderboardId, score, Now(), details_);
+    bool known = player_.signedIn() && catalog_.FindLeaderboard(leaderboardId) != nullptr;
+    std::optional<StoredScore> report;
+    if (details_.gameId) {
+        report = StoredScore{leaderboardId, *details_.gameId, score, details_.wavesReached};
+    }
+    if (known && report && AlreadyStored(*report)) {
+        Answer(std::move(onResult), true);
+        return;
+    }
+    bool served = known && scores_.Add(leaderboardId, score, Now(), details_);
     if (served && replay_) {
         replays_.KeepForLatest(leaderboardId, replay_(), kTopScores);
     }
+    if (served) {
+        lastStored_ = report;
+    }
     Answer(std::move(onResult), served);
+}
+
+// A game's game over is announced again at every step the formation takes below the line, and
+// each announcement reports the score: a report its entry already holds is not written again
+// (nor its replay), which would cost a write to disk every few frames.
+bool LocalGameServices::AlreadyStored(const StoredScore& report) const {
+    return lastStored_ && *lastStored_ == report;
 }
 
 std::optional<std::string> LocalGameServices::ReplayAt(int rank) const {

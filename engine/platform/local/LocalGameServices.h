@@ -3,6 +3,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,16 @@ public:
     void BeginFrame() override;
 
 private:
+    // What a game's leaderboard entry holds, as last written.
+    struct StoredScore {
+        std::string leaderboardId;
+        std::string gameId;
+        std::int64_t score = 0;
+        std::optional<int> wavesReached;
+        bool operator==(const StoredScore&) const = default;
+    };
+
+    bool AlreadyStored(const StoredScore& report) const;
     void Answer(ResultCallback callback, bool result);
     std::string Now() const;
 
@@ -75,6 +87,7 @@ private:
     std::function<std::string()> replay_;
     std::function<void(int)> watch_;
     ScoreDetails details_;
+    std::optional<StoredScore> lastStored_;
     std::vector<std::pair<ResultCallback, bool>> answers_;
     ServiceOverlay overlay_;
 };

@@ -15,6 +15,7 @@ namespace engine {
 class SdlDrawList {
 public:
     void Clear() { commands_.clear(); }
+    bool empty() const { return commands_.empty(); }
     // A plain rectangle, without blending at full strength.
     void Fill(const SDL_Rect& at, Color color);
     // `texture` (or `source` of it) over `at`, tinted; without blending where `opaque` and at

@@ -144,7 +144,7 @@ void SdlRenderer::Render() {
 }
 
 void SdlRenderer::WriteScene(const Viewport& view) {
-    SdlSpritePainter sprites(*list_, *textures_, prepared_.get());
+    SdlSpritePainter sprites(*list_, *textures_, prepared_.get(), ClearColour());
     for (const Sprite* s : Sprite::Drawable()) {
         sprites.Draw(*s, Camera::main(), view);
     }
@@ -164,14 +164,19 @@ void SdlRenderer::DrawScene(int w, int h) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+// A background that lets the black through, mixed with it.
+Color SdlRenderer::ClearColour() const {
+    float a = Clamp01(background.a);
+    return {background.r * a, background.g * a, background.b * a, 1};
+}
+
 // Every pixel once and without blending: the view in its background colour, the bars around it
-// black. A background that lets the black through is mixed with it here.
+// black.
 void SdlRenderer::ClearBackground(const SDL_Rect& view, int width, int height) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    float a = Clamp01(background.a);
-    SDL_SetRenderDrawColor(renderer_, Byte(background.r * a), Byte(background.g * a),
-                           Byte(background.b * a), 255);
+    Color clear = ClearColour();
+    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
     if (view.x <= 0 && view.y <= 0 && view.w >= width && view.h >= height) {
         SDL_RenderClear(renderer_);
         return;

@@ -55,6 +55,7 @@ private:
     // Writes the frame's drawing into the list, drawing nothing yet.
     void WriteScene(const Viewport& view);
     void DrawScene(int width, int height);
+    Color ClearColour() const;
     void ClearBackground(const SDL_Rect& view, int width, int height);
     void TakeCaptures();
 

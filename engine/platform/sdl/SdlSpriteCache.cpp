@@ -32,13 +32,26 @@ int Nearest(int i, int count, int sourceCount) {
     return static_cast<int>((2 * static_cast<long>(i) + 1) * sourceCount / (2L * count));
 }
 
+// `pixel` blended over the opaque `under` as SDL blends: by the pixel's alpha, in 0-255 steps.
+std::uint32_t LaidOver(std::uint32_t pixel, std::uint32_t under) {
+    std::uint32_t a = pixel >> 24;
+    std::uint32_t mixed = 0xff000000u;
+    for (int shift : {16, 8, 0}) {
+        std::uint32_t p = pixel >> shift & 0xff;
+        std::uint32_t u = under >> (shift + 8) & 0xff;
+        mixed |= (p * a + u * (255 - a)) / 255 << shift;
+    }
+    return mixed;
+}
+
 }  // namespace
 
 std::size_t SdlSpriteCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<const void*>()(k.art);
-    for (std::size_t part : {static_cast<std::size_t>(k.frame), static_cast<std::size_t>(k.width),
-                             static_cast<std::size_t>(k.height), static_cast<std::size_t>(k.rgba),
-                             static_cast<std::size_t>(k.flips)}) {
+    for (std::size_t part :
+         {static_cast<std::size_t>(k.frame), static_cast<std::size_t>(k.width),
+          static_cast<std::size_t>(k.height), static_cast<std::size_t>(k.rgba),
+          static_cast<std::size_t>(k.flips), static_cast<std::size_t>(k.under)}) {
         h = h * 1000003u ^ part;
     }
     return h;
@@ -56,12 +69,20 @@ SdlSpriteCache::Prepared SdlSpriteCache::Find(const Look& look) {
     if (look.width <= 0 || look.height <= 0 || look.width * look.height > kMostPixels) {
         return {};
     }
-    Key key{look.art,    look.frame,         look.width,
-            look.height, Packed(look.color), (look.flipX ? 1 : 0) | (look.flipY ? 2 : 0)};
+    Key key{look.art,
+            look.frame,
+            look.width,
+            look.height,
+            Packed(look.color),
+            (look.flipX ? 1 : 0) | (look.flipY ? 2 : 0),
+            look.under.a > 0 ? Packed(look.under) : 0};
     auto [found, first] = entries_.try_emplace(key);
     Entry& entry = found->second;
-    // Drawn the frame before as well: the same look again, worth preparing.
-    if (!first && entry.prepared.texture == nullptr && entry.lastDrawn == frame_ - 1) {
+    // Drawn the frame before as well: the same look again, worth preparing. At the picture's own
+    // size it costs no more than one slow copy, so it is prepared at first sight.
+    bool ownSize = look.width == look.art->width && look.height == look.art->height;
+    bool again = !first && entry.lastDrawn == frame_ - 1;
+    if (entry.prepared.texture == nullptr && (ownSize || again)) {
         entry.prepared = Prepare(look);
     }
     entry.lastDrawn = frame_;
@@ -108,8 +129,18 @@ SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look) const {
                 a << 24 | (p.r * mr / 255) << 16 | (p.g * mg / 255) << 8 | (p.b * mb / 255);
         }
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, look.width, look.height);
+    if (look.under.a > 0) {
+        std::uint32_t under = Packed(look.under);
+        for (std::uint32_t& pixel : pixels) {
+            pixel = LaidOver(pixel, under);
+        }
+        opaque = true;
+    }
+    // An opaque picture in the window's own format (the same bytes, the alpha unread) is copied
+    // straight, where one with an alpha channel is converted pixel by pixel.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                          SDL_TEXTUREACCESS_STATIC, look.width, look.height);
     if (texture == nullptr) {
         return {};
     }

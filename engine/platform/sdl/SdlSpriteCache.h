@@ -27,6 +27,9 @@ public:
         Color color;
         bool flipX = false;
         bool flipY = false;
+        // An opaque colour the picture is laid over once and for all, so that it is copied
+        // without blending; none while transparent.
+        Color under{0, 0, 0, 0};
     };
 
     explicit SdlSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -53,6 +56,7 @@ private:
         int height;
         std::uint32_t rgba;
         int flips;
+        std::uint32_t under;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {

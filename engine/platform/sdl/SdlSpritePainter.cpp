@@ -13,6 +13,7 @@
 #include "engine/platform/sdl/SdlSpriteCache.h"
 #include "engine/platform/sdl/SdlTextures.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PixelArt.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -26,11 +27,17 @@ constexpr float kDefaultGlowSize = 0.6f;
 // The halo's layers: the share of the swell each reaches and how strongly it adds.
 constexpr std::array<std::pair<float, float>, 2> kGlowLayers{{{1.0f, 0.25f}, {0.5f, 0.45f}}};
 
-void DrawRipple(SdlDrawList& list, SDL_Texture* texture, const SDL_FRect& dest,
-                const Sprite& sprite, float pixelsPerUnit) {
-    int width = 0;
-    int rows = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &rows);
+// A colour to 1/128 of each channel.
+Color Steps(Color c) {
+    auto step = [](float v) { return std::round(v * 128) / 128; };
+    return {step(c.r), step(c.g), step(c.b), step(c.a)};
+}
+
+// Calls `draw(row, strip)` for each row of a picture `rows` high drawn over `dest`, each row
+// swayed sideways as the sprite's ripple material says.
+template <typename DrawRow>
+void ForEachRippleRow(int rows, const SDL_FRect& dest, const Sprite& sprite, float pixelsPerUnit,
+                      DrawRow draw) {
     const Material& m = sprite.material();
     float speed = m.GetFloat("_RippleSpeed");
     float amplitude = m.GetFloat("_RippleAmplitude", kDefaultRippleAmplitude) * pixelsPerUnit *
@@ -38,13 +45,22 @@ void DrawRipple(SdlDrawList& list, SDL_Texture* texture, const SDL_FRect& dest,
     float phase = m.GetFloat("_AnimTime") * speed;
     float rowHeight = dest.h / static_cast<float>(rows);
     for (int row = 0; row < rows; ++row) {
-        SDL_Rect src{0, row, width, 1};
         float sway = amplitude * std::sin(static_cast<float>(row) * kRippleRowPhase - phase);
-        // Strips meet on whole pixels: no gap and no overlap between rows.
-        SDL_Rect strip = PixelSnap(
-            {dest.x + sway, dest.y + static_cast<float>(row) * rowHeight, dest.w, rowHeight});
-        list.Copy(texture, strip, sprite.color, false, 0, &src);
+        draw(row, SDL_FRect{dest.x + sway, dest.y + static_cast<float>(row) * rowHeight, dest.w,
+                            rowHeight});
     }
+}
+
+void CopyRipple(SdlDrawList& list, SDL_Texture* texture, Color tint, bool opaque,
+                const SDL_FRect& dest, const Sprite& sprite, float pixelsPerUnit) {
+    int width = 0;
+    int rows = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &rows);
+    ForEachRippleRow(rows, dest, sprite, pixelsPerUnit, [&](int row, const SDL_FRect& strip) {
+        SDL_Rect src{0, row, width, 1};
+        // Strips meet on whole pixels: no gap and no overlap between rows.
+        list.Copy(texture, PixelSnap(strip), tint, opaque, 0, &src);
+    });
 }
 
 // Drawn before the picture itself, which then stands crisp on its halo.
@@ -106,7 +122,9 @@ void SdlSpritePainter::Draw(const Sprite& sprite, const Camera& camera,
         DrawGlow(list_, picture->texture, dest, sprite);
     }
     if (picture != nullptr && sprite.material().routine() == Material::kRipple) {
-        DrawRipple(list_, picture->texture, dest, sprite, ppu);
+        if (!CopyPreparedRipple(*picture, dest, sprite, ppu)) {
+            CopyRipple(list_, picture->texture, sprite.color, false, dest, sprite, ppu);
+        }
         return;
     }
     SDL_Rect pixels = PixelSnap(dest);
@@ -126,6 +144,29 @@ void SdlSpritePainter::Draw(const Sprite& sprite, const Camera& camera,
         return;
     }
     list_.CopyTurned(texture, dest, degrees, flip, sprite.color, opaque);
+}
+
+// For SDL's software renderer, which would tint and blend every pixel of every strip through its
+// slowest blitter, and a rippling picture is large (the gas cloud fills the screen): the rows are
+// copied from the picture prepared in its tint, at its own size. The tint is held to steps too
+// fine to see, so that a slowly changing colour (the gas cloud's) keeps a prepared picture for
+// many frames. Drawn first of all, the picture is prepared over the backdrop, and then copied
+// without blending.
+bool SdlSpritePainter::CopyPreparedRipple(const SdlTextures::Picture& picture,
+                                          const SDL_FRect& dest, const Sprite& sprite,
+                                          float pixelsPerUnit) const {
+    if (cache_ == nullptr || picture.art == nullptr) {
+        return false;
+    }
+    Color under = list_.empty() ? backdrop_ : Color{0, 0, 0, 0};
+    SdlSpriteCache::Prepared prepared =
+        cache_->Find({picture.art, picture.frame, picture.art->width, picture.art->height,
+                      Steps(sprite.color), false, false, under});
+    if (prepared.texture == nullptr) {
+        return false;
+    }
+    CopyRipple(list_, prepared.texture, {1, 1, 1, 1}, prepared.opaque, dest, sprite, pixelsPerUnit);
+    return true;
 }
 
 bool SdlSpritePainter::DrawPrepared(const SdlTextures::Picture& picture, const SDL_Rect& at,

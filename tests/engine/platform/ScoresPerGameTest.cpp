@@ -84,6 +84,27 @@ TEST_F(ServicesFixture, AGamesEntryKeepsItsSeedAndTakesTheFactsAndDateOfItsLastR
     EXPECT_EQ(board.latest->rank, 1);
 }
 
+TEST_F(ServicesFixture, AReportTheGamesEntryAlreadyHoldsIsNotWrittenAgainButIsAnswered) {
+    services.SetScoreDetails({77, 2, 100.0, "a"});
+    services.ReportScore(500, "board");
+    now += std::chrono::minutes{1};
+    services.SetScoreDetails({77, 2, 130.0, "a"});
+    int answered = 0;
+    services.ReportScore(500, "board", [&](bool success) { answered += success ? 1 : 100; });
+    services.BeginFrame();
+    EXPECT_EQ(answered, 1);
+
+    auto board = Reopened()->Leaderboards().at(0);
+    ASSERT_EQ(board.scoreCount, 1);
+    EXPECT_EQ(board.top.at(0).details.gameSeconds, 100.0);
+    EXPECT_EQ(board.top.at(0).date, "2031-05-17 09:00:00");
+
+    // Another game with the same score is an entry of its own.
+    services.SetScoreDetails({78, 2, 90.0, "b"});
+    services.ReportScore(500, "board");
+    EXPECT_EQ(Reopened()->Leaderboards().at(0).scoreCount, 2);
+}
+
 TEST_F(ServicesFixture, AGameHasOneEntryOnEachLeaderboardItReportsTo) {
     auto twoBoards = Open({{}, {{"board", "Board"}, {"other", "Other"}}});
     twoBoards->SetScoreDetails({{}, {}, {}, "a"});

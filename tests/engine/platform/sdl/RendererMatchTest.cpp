@@ -117,7 +117,8 @@ protected:
 
     // Every way the painters draw: plain rectangles opaque, see-through and turned; pictures
     // opaque and see-through, tinted, faded, turned and flipped; the game's own art in a row; a
-    // rippling picture; pictures half out of the view and wholly out of it; the interface.
+    // rippling picture, and a see-through one drawn first of all, over nothing but the
+    // background; pictures half out of the view and wholly out of it; the interface.
     static void BuildScene(engine::Engine& engine) {
         Put(engine, "", {3, 2}, {-10, 5, 0}, 0, {1, 0, 0, 1});
         Put(engine, "", {3, 2}, {-8.6f, 4.3f, 0}, 1, {0, 1, 0, 0.5f});
@@ -142,6 +143,11 @@ protected:
         water.material().SetFloat("_RippleAmplitude", 0.5f);
         water.material().SetFloat("_RippleSpeed", 1);
         water.material().SetFloat("_AnimTime", 0.7f);
+        auto& cloud = Put(engine, "ring", {5, 2.5f}, {-10, -7, 0}, -5, {0.9f, 0.6f, 1, 0.5f});
+        cloud.SetMaterial(engine::Material("Cloud", "ripple"));
+        cloud.material().SetFloat("_RippleAmplitude", 0.3f);
+        cloud.material().SetFloat("_RippleSpeed", 1);
+        cloud.material().SetFloat("_AnimTime", 0.3f);
         Put(engine, "checker", {3, 3}, {14, -2, 0}, 0);
         Put(engine, "ring", {2, 2}, {0, -8.5f, 0}, 0);
         Put(engine, "checker", {2, 2}, {30, 0, 0}, 0);

@@ -26,6 +26,7 @@
 #include "app/MenuPilot.h"
 #include "app/PositionTrace.h"
 #include "app/SavedDataPath.h"
+#include "app/TutorialPilot.h"
 #include "app/Version.h"
 #include "app/WholeFile.h"
 #include "content/AdSettings.h"
@@ -281,6 +282,9 @@ bool Game::AddSystems() {
             }
         }));
     }
+    if (options_.autopilot) {
+        engine_.AddSystem(std::make_unique<TutorialPilot>());
+    }
     engine_.AddSystem(std::make_unique<engine::PhysicsWorld>());
     if (options_.headless) {
         engine_.AddSystem(engine::SilentAudioDevice::ForHeadlessRun());
@@ -524,6 +528,10 @@ bool Game::LengthReached() const {
 // Of one whole game, numbered from 1, or of the whole run.
 void Game::PrintSummary(std::optional<int> game) const {
     const Diagnostics::RunCounts& c = *counts_;
+    if (options_.scene == content::kTutorialScene) {
+        PrintTutorialSummary();
+        return;
+    }
     auto total = [](const std::map<std::string, int>& counts) {
         int sum = 0;
         for (const auto& [kind, count] : counts) {
@@ -569,6 +577,26 @@ void Game::PrintSummary(std::optional<int> game) const {
         {"gameOverCause", c.gameOverCause},
         {"errors", engine::Log::ErrorCount()},
     });
+    std::printf("%s\n", summary.dump().c_str());
+    std::fflush(stdout);
+}
+
+// A run begun in the tutorial tells what it showed.
+void Game::PrintTutorialSummary() const {
+    const Diagnostics::RunCounts& c = *counts_;
+    int collected = 0;
+    for (const auto& [kind, count] : c.powerupsCollected) {
+        collected += count;
+    }
+    nlohmann::ordered_json summary{
+        {"seed", *options_.seed},
+        {"frames", engine::Time::frameCount()},
+        {"gameSeconds", std::round(engine::Time::timeAsDouble() * 1000) / 1000},
+        {"pagesShown", c.pagesShown},
+        {"powerupsCollected", collected},
+        {"powerupsCollectedByKind", c.powerupsCollected},
+        {"errors", engine::Log::ErrorCount()},
+    };
     std::printf("%s\n", summary.dump().c_str());
     std::fflush(stdout);
 }

@@ -57,6 +57,7 @@ private:
     bool LengthReached() const;
     void TakeDueScreenshots();
     void PrintSummary(std::optional<int> game) const;
+    void PrintTutorialSummary() const;
 
     Options options_;
     engine::Engine engine_;

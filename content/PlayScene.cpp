@@ -2,6 +2,7 @@
 
 #include "content/Bindings.h"
 #include "content/EffectsBuilder.h"
+#include "content/FormationBuilder.h"
 #include "content/GameAssets.h"
 #include "content/HazardBuilder.h"
 #include "content/InGameScreenBuilder.h"
@@ -45,59 +46,10 @@ namespace {
 
 using engine::SceneObject;
 
-SceneObject& BuildFormation(engine::Scene& scene, const tuning::LevelTuning& level) {
-    const GameAssets& assets = GameAssets::Get();
-    SceneObject& formation = scene.CreateObject("Formation");
-    auto& controller = formation.AddComponent<Core::AlienController>();
-    controller.StepSize = tuning::kStepSize;
-    controller.Delay = level.stepDelay;
-    controller.MinDelay = level.minStepDelay;
-    controller.AlienMockMovementController = assets.alienMovement;
-    controller.LeftLimit = &Marker(scene, "AlienLeftLimit", {-tuning::kAlienLimitX, 0, 0});
-    controller.RightLimit = &Marker(scene, "AlienRightLimit", {tuning::kAlienLimitX, 0, 0});
-    controller.AlienMovedDownEvent = assets.alienMovedDown;
-    // The formation stands still while a wave appears, so the wave is in its grid when in place.
-    Listen(formation, assets.spawnStarted)
-        .Response.Add(&controller, bind::SetEnabled(controller, false));
-    auto& spawnDone = Listen(formation, assets.spawnDone);
-    spawnDone.Response.Add(&controller, bind::SetEnabled(controller, true));
-    spawnDone.Response.Add(&controller, &Core::AlienController::OnSpawnDone);
-    Listen(formation, assets.alienCreated)
-        .Response.Add(&controller, &Core::AlienController::OnAlienCreated);
-    Listen(formation, assets.alienDestroyed)
-        .Response.Add(&controller, &Core::AlienController::OnAlienKilled);
-    return formation;
-}
-
-// The appear logic stands below the spawner, where it looks for it.
-void BuildAppearLogic(engine::Scene& scene, SceneObject& spawner) {
-    SceneObject& strategies = scene.CreateObject("AppearStrategies", &spawner);
-    strategies.AddComponent<SpawnEffect::ClassicAppearStrategy>();
-    strategies.AddComponent<SpawnEffect::ColumnAppearStrategy>();
-    strategies.AddComponent<SpawnEffect::RandomAppearStrategy>();
-    SceneObject& effects = scene.CreateObject("AppearEffects", &spawner);
-    effects.AddComponent<SpawnEffect::ClassicAppearEffect>();
-    effects.AddComponent<SpawnEffect::FadeInAppearEffect>();
-    effects.AddComponent<SpawnEffect::FlyInAppearEffect>();
-    effects.AddComponent<SpawnEffect::ScaleAppearEffect>();
-}
-
 void BuildWaves(engine::Scene& scene, SceneObject& formation, std::vector<std::string> waves,
                 Core::Difficulty level) {
     const GameAssets& assets = GameAssets::Get();
-    SceneObject& host = scene.CreateObject("AlienSpawner");
-    auto& spawner = host.AddComponent<Core::ClassicSpawner>();
-    spawner.SpawnStartedEvent = assets.spawnStarted;
-    spawner.SpawnDoneEvent = assets.spawnDone;
-    spawner.AlienTemplates = Templates::Get().AliensFor(level);
-    spawner.Pattern = std::move(waves);
-    spawner.SpawnPoint = &Marker(scene, "SpawnPoint", tuning::kSpawnPoint);
-    spawner.AlienParent = &formation;
-    spawner.Delay = tuning::kAppearDelay;
-    spawner.x = tuning::kColumns;
-    spawner.y = tuning::kRows;
-    BuildAppearLogic(scene, host);
-
+    SceneObject& host = BuildWaveSpawner(scene, formation, std::move(waves), nullptr, level);
     SceneObject& managerHost = scene.CreateObject("SpawnManager");
     auto& manager = managerHost.AddComponent<Manager::AlienSpawnManager>();
     manager.Spawner = &host;
@@ -105,15 +57,6 @@ void BuildWaves(engine::Scene& scene, SceneObject& formation, std::vector<std::s
         .Response.Add(&manager, &Manager::AlienSpawnManager::OnAlienCreated);
     Listen(managerHost, assets.alienDestroyed)
         .Response.Add(&manager, &Manager::AlienSpawnManager::OnAlienDestroyed);
-}
-
-void BuildPlayArea(engine::Scene& scene) {
-    SceneObject& area = scene.CreateObject("PlayArea");
-    area.setTag("ActionBoundary");
-    auto& box = area.AddComponent<engine::BoxCollider>();
-    box.setSize(tuning::kPlayAreaSize);
-    box.setIsSensor(true);
-    area.AddComponent<Core::CollisionComponent>().CollisionType = GameAssets::Get().playAreaClass;
 }
 
 void BuildGameOver(engine::Scene& scene) {
@@ -198,7 +141,7 @@ void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     flow.AddComponent<Core::SettingsReader>(GameAssets::Get().gameSettings);
     BuildPlayArea(scene);
     BuildStarField(scene);
-    SceneObject& formation = BuildFormation(scene, levelTuning);
+    SceneObject& formation = BuildFormation(scene, nullptr, levelTuning);
     BuildWaves(scene, formation, std::move(*waves), level);
     BuildPowerups(scene, levelTuning);
     BuildHazards(scene, levelTuning);

@@ -21,7 +21,8 @@ void Register(engine::Engine& engine, int index, const char* name,
 
 void RegisterScenes(engine::Engine& engine, const PlaySceneOptions& play) {
     Register(engine, kMainMenuScene, "MainMenu", BuildMainMenuScene);
-    Register(engine, kTutorialScene, "Tutorial", BuildTutorialScene);
+    Register(engine, kTutorialScene, "Tutorial",
+             [play](engine::Scene& scene) { BuildTutorialScene(scene, play.counts); });
     Register(engine, kPlayScene, "Play",
              [play](engine::Scene& scene) { BuildPlayScene(scene, play); });
 }

@@ -11,6 +11,7 @@
 #include "game/Core/HealthComponent.h"
 #include "game/Core/InstantiateComponent.h"
 #include "game/Core/KeyboardShootingController.h"
+#include "game/Core/MockShootingController.h"
 #include "game/Core/SpaceShipMovementComponent.h"
 #include "game/Core/WeaponComponent.h"
 
@@ -30,11 +31,18 @@ SceneObject& LimitMarker(engine::Scene& scene, const char* name, float x) {
 }
 
 // Fires whenever it is loaded; firing switches it off for the reload time.
-void BuildWeapon(engine::Scene& scene, SceneObject& ship) {
+Core::ShootingController& Trigger(SceneObject& weapon, ShipRole role) {
+    if (role == ShipRole::Demonstration) {
+        return weapon.AddComponent<Core::MockShootingController>();
+    }
+    return weapon.AddComponent<Core::KeyboardShootingController>();
+}
+
+void BuildWeapon(engine::Scene& scene, SceneObject& ship, ShipRole role) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& weaponHost = scene.CreateObject("Weapon", &ship);
     weaponHost.setLocalPosition({0, tuning::kMuzzleY, 0});
-    auto& trigger = weaponHost.AddComponent<Core::KeyboardShootingController>();
+    Core::ShootingController& trigger = Trigger(weaponHost, role);
     auto& weapon = weaponHost.AddComponent<Core::WeaponComponent>();
     weapon.controller = &trigger;
     weapon.ProjectileTemplate = Templates::Get().playerProjectile;
@@ -48,7 +56,8 @@ void BuildWeapon(engine::Scene& scene, SceneObject& ship) {
 
 }  // namespace
 
-SceneObject& BuildShip(engine::Scene& scene, std::shared_ptr<Core::MovementController> controller) {
+SceneObject& BuildShip(engine::Scene& scene, std::shared_ptr<Core::MovementController> controller,
+                       ShipRole role) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& ship = scene.CreateObject("SpaceShip");
     ship.setPosition({0, tuning::kShipY, 0});
@@ -70,7 +79,10 @@ SceneObject& BuildShip(engine::Scene& scene, std::shared_ptr<Core::MovementContr
     RouteHits(ship, assets.shipClass, {assets.enemyProjectileClass, assets.meteorClass},
               assets.shipHit)
         .Response.Add(&health, bind::DecreaseHealth);
-    BuildWeapon(scene, ship);
+    BuildWeapon(scene, ship, role);
+    if (role == ShipRole::Demonstration) {
+        return ship;
+    }
 
     // It dies as an alien does: it explodes and goes, so nothing hits it afterwards. A second hit
     // in the frame of its death finds the listener already off and blows up nothing more.

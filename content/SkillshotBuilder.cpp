@@ -3,6 +3,7 @@
 #include "content/Bindings.h"
 #include "content/GameAssets.h"
 #include "content/Listen.h"
+#include "content/SkillLabels.h"
 #include "content/Tuning.h"
 #include "game/Core/SkillEventValue.h"
 #include "game/Event/CollisionEventListener.h"
@@ -43,37 +44,41 @@ Rule& AddRule(engine::Scene& scene, SceneObject& detector, const char* name, con
 void AddKillRules(engine::Scene& scene, SceneObject& detector) {
     const GameAssets& assets = GameAssets::Get();
     AddRule<Skillshot::SkillshotBonus>(scene, detector, "Bonus", "", 0);
-    auto& revenge = AddRule<Skillshot::SkillshotRevenge>(scene, detector, "Revenge", "Payback!",
-                                                         tuning::kRevengePoints);
+    auto& revenge = AddRule<Skillshot::SkillshotRevenge>(scene, detector, "Revenge",
+                                                         labels::kRevenge, tuning::kRevengePoints);
     Listen<Event::CollisionEventListener>(detector, assets.shipHit)
         .Response.Add(&revenge, &Skillshot::SkillshotRevenge::OnSpaceshipHit);
-    AddRule<Skillshot::SkillshotBallisticDefense>(scene, detector, "BallisticDefense", "Shot down!",
+    AddRule<Skillshot::SkillshotBallisticDefense>(scene, detector, "BallisticDefense",
+                                                  labels::kBallisticDefense,
                                                   tuning::kBallisticDefensePoints);
     AddRule<Skillshot::SkillshotMultikill>(scene, detector, "Multikill", "",
                                            tuning::kMultikillStepPoints);
     SceneObject& line = scene.CreateObject("CloseCallLine");
     line.setPosition({0, tuning::kCloseCallY, 0});
-    AddRule<Skillshot::SkillshotCloseCall>(scene, detector, "CloseCall", "Close call!",
+    AddRule<Skillshot::SkillshotCloseCall>(scene, detector, "CloseCall", labels::kCloseCall,
                                            tuning::kCloseCallPoints)
         .Threshold = &line;
-    AddRule<Skillshot::SkillshotSnipe>(scene, detector, "Snipe", "Picked off!",
+    AddRule<Skillshot::SkillshotSnipe>(scene, detector, "Snipe", labels::kSnipe,
                                        tuning::kSnipePoints);
-    AddRule<Skillshot::SkillshotRegular>(scene, detector, "Regular", "Hit", tuning::kRegularPoints);
+    AddRule<Skillshot::SkillshotRegular>(scene, detector, "Regular", labels::kRegular,
+                                         tuning::kRegularPoints);
 }
 
 void AddDodgeRules(engine::Scene& scene, SceneObject& detector, SceneObject& ship) {
-    AddRule<Skillshot::SkillshotDancingWithBullets>(scene, detector, "Dance", "Bullet dance!",
+    AddRule<Skillshot::SkillshotDancingWithBullets>(scene, detector, "Dance", labels::kDance,
                                                     tuning::kDancePoints)
         .spaceShip = &ship;
     // The achievement for near misses counts skill events by this very label.
-    AddRule<Skillshot::SkillmoveNearMiss>(scene, detector, "NearMiss", "Near miss!",
+    AddRule<Skillshot::SkillmoveNearMiss>(scene, detector, "NearMiss", labels::kNearMiss,
                                           tuning::kNearMissPoints)
         .spaceShip = &ship;
 }
 
+}  // namespace
+
 // The kills reach it while the dying alien is still in the physics world: the alien's own
 // death responses only ask for its removal at the end of the frame.
-void BuildDetector(engine::Scene& scene, SceneObject& ship) {
+void BuildSkillDetector(engine::Scene& scene, SceneObject& ship) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& detector = scene.CreateObject("SkillshotManager");
     auto& lastEvent = detector.AddComponent<Core::SkillEventValue>();
@@ -91,6 +96,8 @@ void BuildDetector(engine::Scene& scene, SceneObject& ship) {
     // The ship goes when it dies, and a ship that is gone dodges nothing.
     Listen(detector, assets.shipDied).Response.Add(&moves, bind::SetEnabled(moves, false));
 }
+
+namespace {
 
 Core::IntValue& BuildScore(engine::Scene& scene) {
     const GameAssets& assets = GameAssets::Get();
@@ -123,7 +130,7 @@ void BuildAchievements(engine::Scene& scene) {
 }  // namespace
 
 Core::IntValue& BuildSkillsAndScore(engine::Scene& scene, SceneObject& ship) {
-    BuildDetector(scene, ship);
+    BuildSkillDetector(scene, ship);
     BuildAchievements(scene);
     return BuildScore(scene);
 }

@@ -11,4 +11,8 @@ namespace content {
 // read-outs show.
 Core::IntValue& BuildSkillsAndScore(engine::Scene& scene, engine::SceneObject& ship);
 
+// The skill rules under their detector alone, announcing each skill event recognised: for a
+// scene that shows them without keeping a score.
+void BuildSkillDetector(engine::Scene& scene, engine::SceneObject& ship);
+
 }  // namespace content

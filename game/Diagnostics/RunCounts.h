@@ -37,6 +37,8 @@ struct RunCounts {
     int bonusAliensKilled = 0;
     int meteorsFallen = 0;
     int meteorsShotDown = 0;
+    // The tutorial's pages, by name, in the order they came up.
+    std::vector<std::string> pagesShown;
     // The reload of the ship's weapon when the run ended, lowered by rapid fire.
     float shipReloadSeconds = 0;
     // The level the game was played at: "easy", "normal" or "hard".

@@ -2,17 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Required.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Input.h"
 #include "game/Core/ControlBindings.h"
-#include "game/Core/HealthComponent.h"
-#include "game/Core/Upgrade.h"
 #include "game/Event/Records.h"
+#include "game/GUI/ScreenReadouts.h"
 #include "game/Skillshot/SkillEvent.h"
 
 namespace GUI {
@@ -111,34 +108,24 @@ void GUIController::OnScoreChanged(const Event::GameEventArgsPtr&) {
 }
 
 void GUIController::OnSpaceShipHealthChanged(const Event::GameEventArgsPtr& eventArgs) {
-    auto& health =
-        *engine::Required(eventArgs->sender, "the ship").GetComponent<Core::HealthComponent>();
-    ShowLives(fmt::format(fmt::runtime(_livesTemplate), std::max(health.CurrentHealth(), 0.0f)));
+    ShowLives(LivesLine(_livesTemplate, eventArgs));
 }
 
 void GUIController::OnSkilleventDone(const Event::SkillshotEventArgsPtr& eventArgs) {
+    FloatingText label = SkillEventLabel(eventArgs);
+    DisplayText(label.text, label.position);
     const Skillshot::SkillEvent& skillEvent = *eventArgs->SkillEvent();
-    std::string repr = skillEvent.GetRepr();
-    std::int32_t points = skillEvent.GetPoints();
-    engine::Vec3 at = eventArgs->Position();
-    DisplayText(fmt::format("{} +{}", repr, points), {at.x, at.y});
     engine::Required(TextSkillshot, "TextSkillshot").text =
-        fmt::format("{0}: {1} points", repr, points);
+        fmt::format("{0}: {1} points", skillEvent.GetRepr(), skillEvent.GetPoints());
 }
 
 void GUIController::OnUpgradeColelcted(const Event::GameEventArgsPtr& eventArgs) {
-    engine::SceneObject& powerUp = engine::Required(eventArgs->sender, "the power-up");
-    engine::Vec3 at = powerUp.position();
-    DisplayText(powerUp.GetComponent<Core::Upgrade>()->GetRepr(), {at.x, at.y});
+    FloatingText label = CollectedUpgrade(eventArgs);
+    DisplayText(label.text, label.position);
 }
 
 void GUIController::DisplayText(const std::string& text, engine::Vec2 position) {
-    engine::SceneObject& label =
-        engine::Engine::Get().Instantiate(engine::Required(SkillshotText, "SkillshotText"),
-                                          {position.x, position.y, 0}, engine::Quat::Identity());
-    label.SetParent(&engine::Required(canvas, "canvas"), true);
-    label.setLocalScale({1, 1, 1});
-    label.GetComponentInChildren<engine::Text>()->text = text;
+    FloatLabel(SkillshotText, engine::Required(canvas, "canvas"), text, position);
 }
 
 void GUIController::ShowLives(const std::string& lives) {

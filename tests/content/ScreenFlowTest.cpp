@@ -28,64 +28,14 @@
 #include "game/GUI/GUIController.h"
 #include "support/EngineFixture.h"
 
+#include "ScreenFixture.h"
+
 namespace {
 
 using engine::Input;
 using engine::Key;
 using engine::SceneObject;
-
-class ScreenFlowTest : public testing_support::EngineFixture {
-protected:
-    ScreenFlowTest() {
-        Input::Reset();
-        engine::Time::setTimeScale(1);
-        auto data = engine::SavedData::Open(engine::SavedData::kInMemory);
-        preferences = &engine.AddSystem(std::make_unique<engine::LocalPreferences>(data));
-        engine.AddSystem(
-            std::make_unique<engine::LocalGameServices>(data, content::GameServiceCatalog()));
-        ads = &engine.AddSystem(std::make_unique<engine::LocalAds>());
-        telemetry = &engine.AddSystem(std::make_unique<engine::LocalFrameTelemetry>(data));
-        engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
-        engine.AddSystem(engine::SilentAudioDevice::ForHeadlessRun());
-        content::RegisterScenes(engine, {});
-    }
-    ~ScreenFlowTest() override {
-        Input::Reset();
-        engine::Time::setTimeScale(1);
-    }
-
-    SceneObject& Named(const std::string& name) {
-        SceneObject* object = engine.scene().Find(name);
-        if (object == nullptr) {
-            throw std::runtime_error("the scene has no " + name);
-        }
-        return *object;
-    }
-    template <class T>
-    T& The() {
-        for (const auto& object : engine.scene().objects()) {
-            if (T* found = object->template GetComponent<T>()) {
-                return *found;
-            }
-        }
-        throw std::runtime_error("the scene has none of them");
-    }
-    engine::Button& ButtonNamed(const std::string& name) {
-        return *Named(name).GetComponent<engine::Button>();
-    }
-    // A key down for one frame, as a player taps it.
-    void Tap(Key key) {
-        Input::PressKey(key);
-        Frames(1);
-        Input::ReleaseKey(key);
-        Input::BeginFrame();
-    }
-    bool BannerShown() { return engine.scene().Find("HouseBanner") != nullptr; }
-
-    engine::LocalPreferences* preferences = nullptr;
-    engine::LocalAds* ads = nullptr;
-    engine::LocalFrameTelemetry* telemetry = nullptr;
-};
+using ScreenFlowTest = screen_test::ScreenFixture;
 
 TEST_F(ScreenFlowTest, TheMenuOpensWithItsSwitchesItsBannerAndASignedInPlayer) {
     engine.LoadSceneNow(content::kMainMenuScene);

@@ -2,18 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/detail/B2Vec.h"
 #include "engine/physics/detail/Queries.h"
 #include "engine/physics/detail/Simulation.h"
 
 namespace engine {
 
-namespace {
-
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
-
-}  // namespace
+using detail::ToB2;
 
 PhysicsWorld::PhysicsWorld() : simulation_(std::make_unique<detail::Simulation>()) {}
 

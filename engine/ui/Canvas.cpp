@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-LiveRegistry<Canvas>& live() {
+LiveRegistry<Canvas>& liveCanvases() {
     static LiveRegistry<Canvas> canvases;
     return canvases;
 }
@@ -17,15 +17,15 @@ LiveRegistry<Canvas>& live() {
 }  // namespace
 
 Canvas::~Canvas() {
-    live().Remove(this);
+    liveCanvases().Remove(this);
 }
 
 void Canvas::OnEnable() {
-    live().Add(this);
+    liveCanvases().Add(this);
 }
 
 void Canvas::OnDisable() {
-    live().Remove(this);
+    liveCanvases().Remove(this);
 }
 
 Vec2 Canvas::ToScreen(Vec2 canvas, const Viewport& viewport) {
@@ -48,7 +48,7 @@ const Canvas* Canvas::Of(const SceneObject& object) {
 }
 
 std::vector<const Canvas*> Canvas::Drawable() {
-    std::vector<const Canvas*> found(live().items().begin(), live().items().end());
+    std::vector<const Canvas*> found(liveCanvases().items().begin(), liveCanvases().items().end());
     std::stable_sort(found.begin(), found.end(),
                      [](const Canvas* a, const Canvas* b) { return a->order < b->order; });
     return found;

@@ -14,14 +14,6 @@
 
 namespace GUI {
 
-namespace {
-
-constexpr int kMainMenuScene = 0;
-// The lives shown before the ship first tells its health.
-constexpr int kStartingLives = 3;
-
-}  // namespace
-
 void GUIController::OnCreate() {
     ShowLives(fmt::format(fmt::runtime(_livesTemplate), kStartingLives));
     engine::Required(RestartButton, "RestartButton").onClick.Add(this, &GUIController::Restart);

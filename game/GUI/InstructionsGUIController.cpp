@@ -9,14 +9,6 @@
 
 namespace GUI {
 
-namespace {
-
-constexpr int kMainMenuScene = 0;
-// The lives shown before the ship first tells its health.
-constexpr int kStartingLives = 3;
-
-}  // namespace
-
 void InstructionsGUIController::OnCreate() {
     engine::Required(LivesText, "LivesText").text =
         fmt::format(fmt::runtime(_livesTemplate), kStartingLives);

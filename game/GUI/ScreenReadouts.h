@@ -12,6 +12,11 @@
 // What the play screen and the tutorial's screen show alike.
 namespace GUI {
 
+// Where both screens' way back leads.
+inline constexpr int kMainMenuScene = 0;
+// The lives shown before the ship first tells its health.
+inline constexpr int kStartingLives = 3;
+
 // A copy of `label` (a text element and a SkilleventMarker) under `canvas` at a world
 // position, saying `text`.
 void FloatLabel(const std::shared_ptr<engine::Template>& label, engine::SceneObject& canvas,

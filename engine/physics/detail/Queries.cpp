@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/detail/B2Vec.h"
 #include "engine/physics/detail/UserData.h"
 
 namespace engine::detail {
 
 namespace {
-
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
 
 struct FixtureHit {
     b2Fixture* fixture;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/detail/B2Vec.h"
 #include "engine/physics/detail/Pose.h"
 
 namespace engine::detail {
@@ -11,10 +12,6 @@ namespace {
 
 // Box2D cannot weigh a box of no area.
 constexpr float kMinHalfExtent = b2_linearSlop;
-
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
 
 }  // namespace
 

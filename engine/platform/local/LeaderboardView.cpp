@@ -17,7 +17,7 @@ namespace {
 constexpr float kMargin = 50;
 constexpr float kNameY = 222;
 constexpr float kHeaderY = 178;
-constexpr float kFirstRowY = 142;
+constexpr float kFirstScoreRowY = 142;
 constexpr float kRowStep = 32;
 constexpr float kRowSize = 22;
 constexpr float kBestY = -204;
@@ -83,7 +83,7 @@ public:
             Cell(*c, c->title, kHeaderY, ViewLayout::kDim, 18);
         }
         for (const ScoreEntry& e : s.top) {
-            float y = kFirstRowY - kRowStep * static_cast<float>(e.rank - 1);
+            float y = kFirstScoreRowY - kRowStep * static_cast<float>(e.rank - 1);
             bool latest = s.latest && s.latest->rank == e.rank;
             if (latest) {
                 Color lit = ViewLayout::kAccent;

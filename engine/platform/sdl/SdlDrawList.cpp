@@ -2,13 +2,11 @@
 
 #include <cmath>
 
+#include "engine/platform/sdl/ColorByte.h"
+
 namespace engine {
 
 namespace {
-
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
-}
 
 bool Same(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
@@ -31,10 +29,10 @@ bool SdlDrawList::Command::operator==(const Command& o) const {
 void SdlDrawList::Fill(const SDL_Rect& at, Color color) {
     Command c;
     c.at = at;
-    c.r = Channel(color.r);
-    c.g = Channel(color.g);
-    c.b = Channel(color.b);
-    c.a = Channel(color.a);
+    c.r = ColorByte(color.r);
+    c.g = ColorByte(color.g);
+    c.b = ColorByte(color.b);
+    c.a = ColorByte(color.a);
     c.blend = c.a != 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     commands_.push_back(c);
 }
@@ -49,10 +47,10 @@ void SdlDrawList::Copy(SDL_Texture* texture, const SDL_Rect& at, Color tint, boo
         c.source = *source;
     }
     c.at = at;
-    c.r = Channel(tint.r);
-    c.g = Channel(tint.g);
-    c.b = Channel(tint.b);
-    c.a = Channel(tint.a);
+    c.r = ColorByte(tint.r);
+    c.g = ColorByte(tint.g);
+    c.b = ColorByte(tint.b);
+    c.a = ColorByte(tint.a);
     c.blend = !opaque || c.a != 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     commands_.push_back(c);
 }

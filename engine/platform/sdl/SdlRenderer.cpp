@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/ColorByte.h"
 #include "engine/platform/sdl/SdlDrawList.h"
 #include "engine/platform/sdl/SdlFrameCapture.h"
 #include "engine/platform/sdl/SdlSpriteCache.h"
@@ -77,10 +78,6 @@ SDL_Renderer* Open(SdlWindow& window, bool vsync) {
     Log::Info(fmt::format("Drawing with {}: {}",
                           pick.gpu ? "the GPU renderer" : "SDL's software renderer", pick.reason));
     return renderer;
-}
-
-Uint8 Byte(float v) {
-    return static_cast<Uint8>(Clamp01(v) * 255 + 0.5f);
 }
 
 }  // namespace
@@ -176,7 +173,8 @@ void SdlRenderer::ClearBackground(const SDL_Rect& view, int width, int height) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     Color clear = ClearColour();
-    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+    SDL_SetRenderDrawColor(renderer_, ColorByte(clear.r), ColorByte(clear.g), ColorByte(clear.b),
+                           255);
     if (view.x <= 0 && view.y <= 0 && view.w >= width && view.h >= height) {
         SDL_RenderClear(renderer_);
         return;

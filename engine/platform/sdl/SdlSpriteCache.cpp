@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/platform/sdl/ColorByte.h"
 #include "engine/render/PixelArt.h"
 
 namespace engine {
@@ -17,14 +18,10 @@ constexpr long kKeptFrames = 120;
 // Larger pictures are copied the slow way rather than kept: they are rare, and memory is not.
 constexpr int kMostPixels = 128 * 1024;
 
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
-}
-
 std::uint32_t Packed(Color c) {
-    return static_cast<std::uint32_t>(Channel(c.r)) << 24 |
-           static_cast<std::uint32_t>(Channel(c.g)) << 16 |
-           static_cast<std::uint32_t>(Channel(c.b)) << 8 | Channel(c.a);
+    return static_cast<std::uint32_t>(ColorByte(c.r)) << 24 |
+           static_cast<std::uint32_t>(ColorByte(c.g)) << 16 |
+           static_cast<std::uint32_t>(ColorByte(c.b)) << 8 | ColorByte(c.a);
 }
 
 // The source pixel whose centre is nearest the centre of target pixel `i` of `count`.

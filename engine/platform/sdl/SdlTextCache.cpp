@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/ColorByte.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -22,10 +23,6 @@ int WrappedAlign(TextAlign align) {
         default:
             return TTF_WRAPPED_ALIGN_CENTER;
     }
-}
-
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
 }
 
 void DestroyTexture(SDL_Texture* texture) {
@@ -107,8 +104,8 @@ SDL_Texture* SdlTextCache::Coloured(Entry& entry, Color color) {
     if (entry.pixels == nullptr) {
         return nullptr;
     }
-    std::uint32_t rgb = static_cast<std::uint32_t>(Channel(color.r)) << 16 |
-                        static_cast<std::uint32_t>(Channel(color.g)) << 8 | Channel(color.b);
+    std::uint32_t rgb = static_cast<std::uint32_t>(ColorByte(color.r)) << 16 |
+                        static_cast<std::uint32_t>(ColorByte(color.g)) << 8 | ColorByte(color.b);
     bool steady = entry.lastRgb == rgb && entry.lastFrame == frame_ - 1;
     entry.lastRgb = rgb;
     entry.lastFrame = frame_;

@@ -7,21 +7,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Vector.h"
+#include "engine/platform/sdl/ColorByte.h"
 #include "engine/render/PixelArt.h"
 #include "engine/render/PixelArtLibrary.h"
 
 namespace engine {
 
-namespace {
-
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool SdlTextures::Invisible(Color color) {
-    return Channel(color.a) == 0;
+    return ColorByte(color.a) == 0;
 }
 
 SdlTextures::SdlTextures(SDL_Renderer* renderer, const PixelArtLibrary& pictures) {

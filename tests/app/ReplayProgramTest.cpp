@@ -135,12 +135,13 @@ TEST_F(ReplayProgramTest, AHeadlessGameReplaysInAWindowToTheSameEnd) {
         RunProgram("--headless --scene 2 --seed 21 --autopilot --seconds 5 --summary --record " +
                    File("game.llr"));
     ASSERT_EQ(played.exitCode, 0) << played.err;
-    auto replayed = testing_support::RunOnOwnDisplay(
-        "--summary --replay " + File("game.llr") +
-            testing_support::DataDirOption(folder.path() / "data"),
-        "sleep 1; xdotool search --sync --name 'Last Line' windowfocus --sync mousemove --window %1 "
-        "100 600 click 1 key Left Left space >/dev/null 2>&1",
-        folder.path() / "display");
+    auto replayed =
+        testing_support::RunOnOwnDisplay("--summary --replay " + File("game.llr") +
+                                             testing_support::DataDirOption(folder.path() / "data"),
+                                         "sleep 1; xdotool search --sync --name 'Last Line' "
+                                         "windowfocus --sync mousemove --window %1 "
+                                         "100 600 click 1 key Left Left space >/dev/null 2>&1",
+                                         folder.path() / "display");
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
     EXPECT_EQ(Summary(replayed), Summary(played));
 }

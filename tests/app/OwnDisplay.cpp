@@ -4,20 +4,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 namespace testing_support {
-
-namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 bool OwnDisplayPossible() {
     return std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") == 0;

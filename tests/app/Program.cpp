@@ -11,16 +11,12 @@
 
 namespace testing_support {
 
-namespace {
-
 std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
-
-}  // namespace
 
 ProgramRun RunProgram(const std::string& arguments, const std::string& environment,
                       const std::string& program) {

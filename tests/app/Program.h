@@ -17,6 +17,8 @@ struct ProgramRun {
 // placed before it, and waits for it. `program` is another copy of it to run than the build's.
 ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "",
                       const std::string& program = LASTLINE_BINARY);
+// The whole of a file, as bytes; empty when it cannot be read.
+std::string ReadAll(const std::filesystem::path& path);
 // The option (with a leading space) that keeps a run's saved data in `folder`: tests give every
 // run that would otherwise write the player's own data folder (runs in a window) one of theirs.
 std::string DataDirOption(const std::filesystem::path& folder);

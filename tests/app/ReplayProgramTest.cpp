@@ -18,12 +18,7 @@ namespace {
 using testing_support::JsonNumber;
 using testing_support::RunProgram;
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
+using testing_support::ReadAll;
 
 // The last line of standard output: the summary.
 std::string Summary(const testing_support::ProgramRun& run) {

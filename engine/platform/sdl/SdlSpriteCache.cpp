@@ -16,6 +16,9 @@ namespace {
 constexpr long kKeptFrames = 120;
 // Larger pictures are copied the slow way rather than kept: they are rare, and memory is not.
 constexpr int kMostPixels = 128 * 1024;
+// Runs of the colour underneath shorter than this are copied along with their neighbours: one
+// copy fewer is worth more than the few pixels it saves.
+constexpr int kShortestGap = 8;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
@@ -42,6 +45,27 @@ std::uint32_t LaidOver(std::uint32_t pixel, std::uint32_t under) {
         mixed |= (p * a + u * (255 - a)) / 255 << shift;
     }
     return mixed;
+}
+
+// The spans of each row that are not `under`, joined across short gaps.
+SdlSpriteCache::Spans Shown(const std::vector<std::uint32_t>& pixels, int width, int height,
+                            std::uint32_t under) {
+    SdlSpriteCache::Spans rows(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        std::vector<SdlSpriteCache::Span>& spans = rows[static_cast<std::size_t>(y)];
+        const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            if (row[x] == under) {
+                continue;
+            }
+            if (!spans.empty() && x - spans.back().last < kShortestGap) {
+                spans.back().last = x + 1;
+            } else {
+                spans.push_back({x, x + 1});
+            }
+        }
+    }
+    return rows;
 }
 
 }  // namespace
@@ -83,7 +107,7 @@ SdlSpriteCache::Prepared SdlSpriteCache::Find(const Look& look) {
     bool ownSize = look.width == look.art->width && look.height == look.art->height;
     bool again = !first && entry.lastDrawn == frame_ - 1;
     if (entry.prepared.texture == nullptr && (ownSize || again)) {
-        entry.prepared = Prepare(look);
+        entry.prepared = Prepare(look, entry.shown);
     }
     entry.lastDrawn = frame_;
     return entry.prepared;
@@ -108,7 +132,7 @@ void SdlSpriteCache::EndFrame() {
 
 // Scaled by the nearest pixel and tinted as SDL's own copies do: each channel times the tint's,
 // over 255.
-SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look) const {
+SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look, Spans& shown) const {
     const PixelArt& art = *look.art;
     const PixelArt::Rgba* source = art.frame(look.frame);
     std::uint32_t tint = Packed(look.color);
@@ -129,12 +153,15 @@ SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look) const {
                 a << 24 | (p.r * mr / 255) << 16 | (p.g * mg / 255) << 8 | (p.b * mb / 255);
         }
     }
+    const Spans* spans = nullptr;
     if (look.under.a > 0) {
         std::uint32_t under = Packed(look.under);
         for (std::uint32_t& pixel : pixels) {
             pixel = LaidOver(pixel, under);
         }
         opaque = true;
+        shown = Shown(pixels, look.width, look.height, LaidOver(0, under));
+        spans = &shown;
     }
     // An opaque picture in the window's own format (the same bytes, the alpha unread) is copied
     // straight, where one with an alpha channel is converted pixel by pixel.
@@ -145,7 +172,7 @@ SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look) const {
         return {};
     }
     SDL_UpdateTexture(texture, nullptr, pixels.data(), look.width * 4);
-    return {texture, opaque};
+    return {texture, opaque, spans};
 }
 
 }  // namespace engine

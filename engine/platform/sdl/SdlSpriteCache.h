@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Vector.h"
 
@@ -37,9 +38,21 @@ public:
     SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
     ~SdlSpriteCache();
 
+    // Columns [first, last) of a row of a picture.
+    struct Span {
+        int first;
+        int last;
+        bool operator==(const Span&) const = default;
+    };
+    // For each row, the spans that differ from the colour the picture was laid over.
+    using Spans = std::vector<std::vector<Span>>;
+
     struct Prepared {
         SDL_Texture* texture = nullptr;
         bool opaque = false;
+        // Only for a picture laid over a colour: copying just these spans onto that colour
+        // draws the same picture.
+        const Spans* shown = nullptr;
     };
 
     // The prepared picture, to be copied at its own size; no texture when it is not prepared
@@ -64,10 +77,11 @@ private:
     };
     struct Entry {
         Prepared prepared;
+        Spans shown;
         long lastDrawn = 0;
     };
 
-    Prepared Prepare(const Look& look) const;
+    Prepared Prepare(const Look& look, Spans& shown) const;
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;

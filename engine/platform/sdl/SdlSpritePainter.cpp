@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/sdl/PixelSnap.h"
@@ -51,15 +52,24 @@ void ForEachRippleRow(int rows, const SDL_FRect& dest, const Sprite& sprite, flo
     }
 }
 
+// With `shown`, only those spans of each row are copied: the rest is the colour already there.
 void CopyRipple(SdlDrawList& list, SDL_Texture* texture, Color tint, bool opaque,
-                const SDL_FRect& dest, const Sprite& sprite, float pixelsPerUnit) {
+                const SDL_FRect& dest, const Sprite& sprite, float pixelsPerUnit,
+                const SdlSpriteCache::Spans* shown = nullptr) {
     int width = 0;
     int rows = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &rows);
+    const std::vector<SdlSpriteCache::Span> whole{{0, width}};
     ForEachRippleRow(rows, dest, sprite, pixelsPerUnit, [&](int row, const SDL_FRect& strip) {
-        SDL_Rect src{0, row, width, 1};
-        // Strips meet on whole pixels: no gap and no overlap between rows.
-        list.Copy(texture, PixelSnap(strip), tint, opaque, 0, &src);
+        float perColumn = strip.w / static_cast<float>(width);
+        for (auto [first, last] :
+             shown != nullptr ? (*shown)[static_cast<std::size_t>(row)] : whole) {
+            SDL_Rect src{first, row, last - first, 1};
+            SDL_FRect part{strip.x + static_cast<float>(first) * perColumn, strip.y,
+                           static_cast<float>(last - first) * perColumn, strip.h};
+            // Strips meet on whole pixels: no gap and no overlap between rows.
+            list.Copy(texture, PixelSnap(part), tint, opaque, 0, &src);
+        }
     });
 }
 
@@ -165,7 +175,8 @@ bool SdlSpritePainter::CopyPreparedRipple(const SdlTextures::Picture& picture,
     if (prepared.texture == nullptr) {
         return false;
     }
-    CopyRipple(list_, prepared.texture, {1, 1, 1, 1}, prepared.opaque, dest, sprite, pixelsPerUnit);
+    CopyRipple(list_, prepared.texture, {1, 1, 1, 1}, prepared.opaque, dest, sprite, pixelsPerUnit,
+               prepared.shown);
     return true;
 }
 

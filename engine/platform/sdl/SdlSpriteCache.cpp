@@ -18,7 +18,7 @@ constexpr long kKeptFrames = 120;
 constexpr int kMostPixels = 128 * 1024;
 // Runs of the colour underneath shorter than this are copied along with their neighbours: one
 // copy fewer is worth more than the few pixels it saves.
-constexpr int kShortestGap = 8;
+constexpr int kShortestGap = 64;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
@@ -106,8 +106,9 @@ SdlSpriteCache::Prepared SdlSpriteCache::Find(const Look& look) {
     // size it costs no more than one slow copy, so it is prepared at first sight.
     bool ownSize = look.width == look.art->width && look.height == look.art->height;
     bool again = !first && entry.lastDrawn == frame_ - 1;
-    if (entry.prepared.texture == nullptr && (ownSize || again)) {
+    if (entry.prepared.texture == nullptr && (ownSize || again || look.lasting)) {
         entry.prepared = Prepare(look, entry.shown);
+        entry.lasting = look.lasting;
     }
     entry.lastDrawn = frame_;
     return entry.prepared;
@@ -116,8 +117,9 @@ SdlSpriteCache::Prepared SdlSpriteCache::Find(const Look& look) {
 void SdlSpriteCache::EndFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         SDL_Texture* texture = it->second.prepared.texture;
-        bool stale = texture != nullptr ? frame_ - it->second.lastDrawn >= kKeptFrames
-                                        : it->second.lastDrawn < frame_;
+        bool kept = texture != nullptr && !it->second.lasting;
+        bool stale =
+            kept ? frame_ - it->second.lastDrawn >= kKeptFrames : it->second.lastDrawn < frame_;
         if (stale) {
             if (texture != nullptr) {
                 SDL_DestroyTexture(texture);
@@ -140,27 +142,39 @@ SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look, Spans& shown)
     const std::uint32_t mg = tint >> 16 & 0xff;
     const std::uint32_t mb = tint >> 8 & 0xff;
     const std::uint32_t ma = tint & 0xff;
+    // Each pixel of the art worked out once, however many times it is drawn.
+    std::vector<std::uint32_t> colours(static_cast<std::size_t>(art.width * art.height));
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const PixelArt::Rgba& p = source[i];
+        colours[i] = p.a * ma / 255 << 24 | (p.r * mr / 255) << 16 | (p.g * mg / 255) << 8 |
+                     (p.b * mb / 255);
+    }
+    bool laidOver = look.under.a > 0;
+    if (laidOver) {
+        std::uint32_t under = Packed(look.under);
+        for (std::uint32_t& colour : colours) {
+            colour = LaidOver(colour, under);
+        }
+    }
+    std::vector<int> columns(static_cast<std::size_t>(look.width));
+    for (int x = 0; x < look.width; ++x) {
+        columns[static_cast<std::size_t>(x)] =
+            Nearest(look.flipX ? look.width - 1 - x : x, look.width, art.width);
+    }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(look.width * look.height));
     bool opaque = true;
     for (int y = 0; y < look.height; ++y) {
         int sy = Nearest(look.flipY ? look.height - 1 - y : y, look.height, art.height);
+        const std::uint32_t* row = colours.data() + static_cast<std::ptrdiff_t>(sy) * art.width;
+        std::uint32_t* out = pixels.data() + static_cast<std::ptrdiff_t>(y) * look.width;
         for (int x = 0; x < look.width; ++x) {
-            int sx = Nearest(look.flipX ? look.width - 1 - x : x, look.width, art.width);
-            const PixelArt::Rgba& p = source[sy * art.width + sx];
-            std::uint32_t a = p.a * ma / 255;
-            opaque = opaque && a == 255;
-            pixels[static_cast<std::size_t>(y * look.width + x)] =
-                a << 24 | (p.r * mr / 255) << 16 | (p.g * mg / 255) << 8 | (p.b * mb / 255);
+            out[x] = row[columns[static_cast<std::size_t>(x)]];
+            opaque = opaque && out[x] >> 24 == 255;
         }
     }
     const Spans* spans = nullptr;
-    if (look.under.a > 0) {
-        std::uint32_t under = Packed(look.under);
-        for (std::uint32_t& pixel : pixels) {
-            pixel = LaidOver(pixel, under);
-        }
-        opaque = true;
-        shown = Shown(pixels, look.width, look.height, LaidOver(0, under));
+    if (laidOver) {
+        shown = Shown(pixels, look.width, look.height, LaidOver(0, Packed(look.under)));
         spans = &shown;
     }
     // An opaque picture in the window's own format (the same bytes, the alpha unread) is copied

@@ -31,6 +31,10 @@ public:
         // An opaque colour the picture is laid over once and for all, so that it is copied
         // without blending; none while transparent.
         Color under{0, 0, 0, 0};
+        // Large and drawn every frame, in looks that follow each other (the gas cloud's slowly
+        // changing tint): prepared at first sight, as one slow copy would cost more, and put
+        // away as soon as a frame goes without it, as its look does not come back.
+        bool lasting = false;
     };
 
     explicit SdlSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -79,6 +83,7 @@ private:
         Prepared prepared;
         Spans shown;
         long lastDrawn = 0;
+        bool lasting = false;
     };
 
     Prepared Prepare(const Look& look, Spans& shown) const;

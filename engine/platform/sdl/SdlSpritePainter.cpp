@@ -52,23 +52,31 @@ void ForEachRippleRow(int rows, const SDL_FRect& dest, const Sprite& sprite, flo
     }
 }
 
-// With `shown`, only those spans of each row are copied: the rest is the colour already there.
 void CopyRipple(SdlDrawList& list, SDL_Texture* texture, Color tint, bool opaque,
-                const SDL_FRect& dest, const Sprite& sprite, float pixelsPerUnit,
-                const SdlSpriteCache::Spans* shown = nullptr) {
+                const SDL_FRect& dest, const Sprite& sprite, float pixelsPerUnit) {
     int width = 0;
     int rows = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &rows);
-    const std::vector<SdlSpriteCache::Span> whole{{0, width}};
     ForEachRippleRow(rows, dest, sprite, pixelsPerUnit, [&](int row, const SDL_FRect& strip) {
-        float perColumn = strip.w / static_cast<float>(width);
-        for (auto [first, last] :
-             shown != nullptr ? (*shown)[static_cast<std::size_t>(row)] : whole) {
+        SDL_Rect src{0, row, width, 1};
+        // Strips meet on whole pixels: no gap and no overlap between rows.
+        list.Copy(texture, PixelSnap(strip), tint, opaque, 0, &src);
+    });
+}
+
+// A picture prepared at the width it is drawn: each row of a strip is copied as it is, without
+// the software renderer's per-pixel stretch, and only the spans of it that are `shown`.
+void CopyRippleRows(SdlDrawList& list, const SdlSpriteCache::Prepared& prepared, int rows,
+                    const SDL_FRect& dest, const Sprite& sprite, float pixelsPerUnit) {
+    ForEachRippleRow(rows, dest, sprite, pixelsPerUnit, [&](int row, const SDL_FRect& strip) {
+        SDL_Rect at = PixelSnap(strip);
+        at.x = static_cast<int>(std::lround(strip.x));
+        for (auto [first, last] : (*prepared.shown)[static_cast<std::size_t>(row)]) {
             SDL_Rect src{first, row, last - first, 1};
-            SDL_FRect part{strip.x + static_cast<float>(first) * perColumn, strip.y,
-                           static_cast<float>(last - first) * perColumn, strip.h};
-            // Strips meet on whole pixels: no gap and no overlap between rows.
-            list.Copy(texture, PixelSnap(part), tint, opaque, 0, &src);
+            for (int y = at.y; y < at.y + at.h; ++y) {
+                list.Copy(prepared.texture, {at.x + first, y, last - first, 1}, {1, 1, 1, 1},
+                          prepared.opaque, 0, &src);
+            }
         }
     });
 }
@@ -169,14 +177,30 @@ bool SdlSpritePainter::CopyPreparedRipple(const SdlTextures::Picture& picture,
         return false;
     }
     Color under = list_.empty() ? backdrop_ : Color{0, 0, 0, 0};
+    int rows = picture.art->height;
+    if (under.a > 0) {
+        SdlSpriteCache::Look look{picture.art,
+                                  picture.frame,
+                                  static_cast<int>(std::lround(dest.w)),
+                                  rows,
+                                  Steps(sprite.color),
+                                  false,
+                                  false,
+                                  under,
+                                  true};
+        SdlSpriteCache::Prepared prepared = cache_->Find(look);
+        if (prepared.texture != nullptr) {
+            CopyRippleRows(list_, prepared, rows, dest, sprite, pixelsPerUnit);
+            return true;
+        }
+    }
     SdlSpriteCache::Prepared prepared =
-        cache_->Find({picture.art, picture.frame, picture.art->width, picture.art->height,
-                      Steps(sprite.color), false, false, under});
+        cache_->Find({picture.art, picture.frame, picture.art->width, rows, Steps(sprite.color),
+                      false, false, under});
     if (prepared.texture == nullptr) {
         return false;
     }
-    CopyRipple(list_, prepared.texture, {1, 1, 1, 1}, prepared.opaque, dest, sprite, pixelsPerUnit,
-               prepared.shown);
+    CopyRipple(list_, prepared.texture, {1, 1, 1, 1}, prepared.opaque, dest, sprite, pixelsPerUnit);
     return true;
 }
 

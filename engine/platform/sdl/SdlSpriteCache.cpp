@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/PixelArt.h"
@@ -132,9 +133,22 @@ void SdlSpriteCache::EndFrame() {
     ++frame_;
 }
 
+// The texture of a lasting look of the same size and kind not drawn in this frame: the look that
+// came before this one, made again in its memory rather than in new memory.
+SDL_Texture* SdlSpriteCache::TakeLeftBehind(const Look& look, bool opaque) {
+    for (auto& [key, entry] : entries_) {
+        Prepared& old = entry.prepared;
+        if (entry.lasting && entry.lastDrawn < frame_ && old.texture != nullptr &&
+            old.opaque == opaque && key.width == look.width && key.height == look.height) {
+            return std::exchange(old.texture, nullptr);
+        }
+    }
+    return nullptr;
+}
+
 // Scaled by the nearest pixel and tinted as SDL's own copies do: each channel times the tint's,
 // over 255.
-SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look, Spans& shown) const {
+SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look, Spans& shown) {
     const PixelArt& art = *look.art;
     const PixelArt::Rgba* source = art.frame(look.frame);
     std::uint32_t tint = Packed(look.color);
@@ -161,7 +175,8 @@ SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look, Spans& shown)
         columns[static_cast<std::size_t>(x)] =
             Nearest(look.flipX ? look.width - 1 - x : x, look.width, art.width);
     }
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(look.width * look.height));
+    std::vector<std::uint32_t>& pixels = pixels_;
+    pixels.resize(static_cast<std::size_t>(look.width * look.height));
     bool opaque = true;
     for (int y = 0; y < look.height; ++y) {
         int sy = Nearest(look.flipY ? look.height - 1 - y : y, look.height, art.height);
@@ -179,14 +194,17 @@ SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look, Spans& shown)
     }
     // An opaque picture in the window's own format (the same bytes, the alpha unread) is copied
     // straight, where one with an alpha channel is converted pixel by pixel.
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                          SDL_TEXTUREACCESS_STATIC, look.width, look.height);
+    SDL_Texture* texture = look.lasting ? TakeLeftBehind(look, opaque) : nullptr;
+    if (texture == nullptr) {
+        texture =
+            SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_STATIC, look.width, look.height);
+    }
     if (texture == nullptr) {
         return {};
     }
     SDL_UpdateTexture(texture, nullptr, pixels.data(), look.width * 4);
-    return {texture, opaque, spans};
+    return {texture, opaque, spans, ++made_};
 }
 
 }  // namespace engine

@@ -57,6 +57,8 @@ public:
         // Only for a picture laid over a colour: copying just these spans onto that colour
         // draws the same picture.
         const Spans* shown = nullptr;
+        // Tells apart looks made one after another in the same texture.
+        std::uint64_t version = 0;
     };
 
     // The prepared picture, to be copied at its own size; no texture when it is not prepared
@@ -86,11 +88,15 @@ private:
         bool lasting = false;
     };
 
-    Prepared Prepare(const Look& look, Spans& shown) const;
+    Prepared Prepare(const Look& look, Spans& shown);
+    SDL_Texture* TakeLeftBehind(const Look& look, bool opaque);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     long frame_ = 1;
+    // Kept from one preparation to the next, which then needs no new memory.
+    std::vector<std::uint32_t> pixels_;
+    std::uint64_t made_ = 0;
 };
 
 }  // namespace engine

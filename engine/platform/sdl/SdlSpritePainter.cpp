@@ -75,7 +75,7 @@ void CopyRippleRows(SdlDrawList& list, const SdlSpriteCache::Prepared& prepared,
             SDL_Rect src{first, row, last - first, 1};
             for (int y = at.y; y < at.y + at.h; ++y) {
                 list.Copy(prepared.texture, {at.x + first, y, last - first, 1}, {1, 1, 1, 1},
-                          prepared.opaque, 0, &src);
+                          prepared.opaque, prepared.version, &src);
             }
         }
     });

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -175,16 +176,17 @@ SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look, Spans& shown)
         columns[static_cast<std::size_t>(x)] =
             Nearest(look.flipX ? look.width - 1 - x : x, look.width, art.width);
     }
+    // Judged on the art: a clear pixel the scaling leaves out at most costs a blended copy.
+    bool opaque = std::all_of(colours.begin(), colours.end(),
+                              [](std::uint32_t colour) { return colour >> 24 == 255; });
     std::vector<std::uint32_t>& pixels = pixels_;
     pixels.resize(static_cast<std::size_t>(look.width * look.height));
-    bool opaque = true;
     for (int y = 0; y < look.height; ++y) {
         int sy = Nearest(look.flipY ? look.height - 1 - y : y, look.height, art.height);
         const std::uint32_t* row = colours.data() + static_cast<std::ptrdiff_t>(sy) * art.width;
         std::uint32_t* out = pixels.data() + static_cast<std::ptrdiff_t>(y) * look.width;
         for (int x = 0; x < look.width; ++x) {
             out[x] = row[columns[static_cast<std::size_t>(x)]];
-            opaque = opaque && out[x] >> 24 == 255;
         }
     }
     const Spans* spans = nullptr;

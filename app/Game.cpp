@@ -19,6 +19,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/BuildInfo.h"
@@ -54,6 +55,7 @@
 #include "engine/platform/sdl/SdlVibration.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/ScreenCapture.h"
+#include "game/Core/ControlBindings.h"
 #include "game/Diagnostics/CountingGameServices.h"
 
 namespace app {
@@ -61,6 +63,21 @@ namespace app {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+// The switch of a replay's header that names the levels' tuning.
+constexpr std::string_view kLevelTuningSwitch = "level-tuning=";
+
+std::string LevelTuningSwitch() {
+    return fmt::format("{}{:016x}", kLevelTuningSwitch, kLevelTuningHash);
+}
+
+// A replay made before the levels of play names none of their tuning: it plays Normal, which
+// the levels left as it was.
+bool LevelTuningDiffers(const std::vector<std::string>& switches) {
+    return std::any_of(switches.begin(), switches.end(), [](const std::string& on) {
+        return on.starts_with(kLevelTuningSwitch) && on != LevelTuningSwitch();
+    });
+}
 
 }  // namespace
 
@@ -172,8 +189,12 @@ std::optional<int> Game::LoadReplay() {
     std::string path = SavedDataPath(options_);
     std::error_code ignored;
     if (path != engine::SavedData::kInMemory && std::filesystem::exists(path, ignored)) {
-        engine::LocalGameServices kept(engine::SavedData::Open(path),
-                                       content::GameServiceCatalog());
+        auto data = engine::SavedData::Open(path);
+        engine::LocalGameServices kept(data, content::GameServiceCatalog());
+        // The place is on the leaderboard of the level asked for, or else chosen last.
+        std::string level = Core::DifficultyName(
+            options_.difficulty.value_or(Core::SavedDifficulty(engine::LocalPreferences(data))));
+        kept.ShowDifficultyFrom([level] { return level; });
         bytes = kept.ReplayAt(*options_.watchRank);
     }
     if (!bytes) {
@@ -195,6 +216,11 @@ std::optional<int> Game::LoadReplayBytes(const std::string& bytes, const std::st
             "it was recorded by Last Line {} with tuning {:016x}; this is Last Line {} with "
             "tuning {:016x}, which would play another game",
             header.gameVersion, header.tuningHash, GameVersion(), kTuningHash);
+    } else if (LevelTuningDiffers(header.switches)) {
+        refusal = fmt::format(
+            "its levels of play were tuned otherwise than this game's ({}), which would play "
+            "another game",
+            LevelTuningSwitch());
     }
     if (!refusal.empty()) {
         std::fprintf(stderr, "cannot play %s: %s\n", source.c_str(), refusal.c_str());
@@ -221,6 +247,8 @@ std::optional<int> Game::LoadReplayBytes(const std::string& bytes, const std::st
         }
     }
     options_.preferences.assign(header.preferences.begin(), header.preferences.end());
+    // The level is among the preferences the game started with.
+    options_.difficulty.reset();
     replay_ = std::move(result);
     replaySource_ = source;
     return std::nullopt;
@@ -282,6 +310,7 @@ bool Game::AddWindow() {
                                   "Last Line", options_.renderer};
     // A replay's window only shows: the game's input comes from the replay.
     look.playerInput = !replay_;
+    look.fullscreenAsked = [] { return Core::ControlBindings::Pressed(Core::Action::Fullscreen); };
     if (replay_ && !replay_->frames.empty()) {
         look.width = replay_->frames.front().input.screenWidth;
         look.height = replay_->frames.front().input.screenHeight;
@@ -342,6 +371,8 @@ void Game::AddSavedDataSystems() {
             std::make_unique<engine::LocalGameServices>(savedData_, content::GameServiceCatalog());
         answersPending_ = [l = local.get()] { return l->answersPending(); };
         local_ = local.get();
+        // The leaderboard view shows the level chosen in the menu.
+        local_->ShowDifficultyFrom([] { return Core::DifficultyName(Core::SavedDifficulty()); });
         services = std::move(local);
     }
     // The summary tells what the game sent to the achievements.
@@ -350,14 +381,16 @@ void Game::AddSavedDataSystems() {
 }
 
 void Game::ApplyPreferences() {
-    if (options_.preferences.empty()) {
-        return;
-    }
     engine::Preferences& preferences = engine::Preferences::Current();
     for (const auto& [key, value] : options_.preferences) {
         preferences.SetInt(key, value);
     }
-    preferences.Save();
+    if (!options_.preferences.empty()) {
+        preferences.Save();
+    }
+    if (options_.difficulty) {
+        Core::SaveDifficulty(*options_.difficulty);
+    }
 }
 
 // A new game is recorded from its first frame. The header names what besides the frames
@@ -376,6 +409,7 @@ bool Game::StartRecording() {
     header.seed = *options_.seed;
     header.startScene = options_.scene;
     header.tuningHash = kTuningHash;
+    header.switches.push_back(LevelTuningSwitch());
     if (options_.autopilot) {
         header.switches.push_back("autopilot");
     }
@@ -431,7 +465,7 @@ void Game::OpenServiceViews() {
 int Game::PrintServices() const {
     engine::LocalGameServices services(savedData_, content::GameServiceCatalog());
     if (options_.printScores) {
-        std::printf("%s", engine::listing::Leaderboards(services.Leaderboards()).c_str());
+        std::printf("%s", engine::listing::Leaderboards(services.AllLeaderboards()).c_str());
     }
     if (options_.printAchievements) {
         std::printf("%s", engine::listing::Achievements(services.Achievements()).c_str());
@@ -538,6 +572,7 @@ void Game::PrintSummary(std::optional<int> game) const {
         {"meteorsFallen", c.meteorsFallen},
         {"meteorsShotDown", c.meteorsShotDown},
         {"shipReloadSeconds", milliseconds(c.shipReloadSeconds)},
+        {"difficulty", c.difficulty},
         {"gameOver", c.gameOver},
         {"gameOverCause", c.gameOverCause},
         {"errors", engine::Log::ErrorCount()},

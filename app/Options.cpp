@@ -163,6 +163,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options,
                    "Take a screenshot at these seconds of the run");
     cli.add_option("--screenshot-prefix", options.screenshotPrefix,
                    "Screenshots are written as <prefix><seconds>s.png");
+    std::string difficulty;
+    cli.add_option("--difficulty", difficulty,
+                   "Play at this level, kept as the menu's choice: easy, normal or hard")
+        ->check(CLI::IsMember({"easy", "normal", "hard"}));
     cli.add_option("--pref", typed.preferences,
                    "Set a preference before the game starts, as KEY=VALUE (repeatable)");
     cli.add_flag("--scores", options.printScores, "Print the leaderboards and quit");
@@ -187,6 +191,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options,
         return Refuse(e.what());
     }
     options.renderer = renderers.at(renderer);
+    if (!difficulty.empty()) {
+        options.difficulty = Core::ParseDifficulty(difficulty);
+    }
     options.autopilot = options.autopilot || options.autopilotIdle;
     if (*gamesOption && !options.autopilot) {
         return Refuse("--games wants --autopilot or --autopilot-idle to play them");

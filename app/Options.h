@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/RendererPick.h"
+#include "game/Core/Difficulty.h"
 
 namespace app {
 
@@ -44,6 +45,8 @@ struct Options {
     std::string screenshotPrefix = "lastline-";
     // Preferences written (and saved) before the game starts, in the order given.
     std::vector<std::pair<std::string, int>> preferences;
+    // The level of play, chosen before the game starts as the menu would choose it (and kept).
+    std::optional<Core::Difficulty> difficulty;
     // Print the game services' leaderboards or achievements and quit.
     bool printScores = false;
     bool printAchievements = false;

@@ -30,14 +30,15 @@ constexpr AlienKind kKinds[] = {
     {"Watcher", "alien_watcher", tuning::kWatcherColor},
 };
 
-void BuildGun(engine::SceneObject& alien, const std::shared_ptr<engine::Template>& projectile) {
+void BuildGun(engine::SceneObject& alien, const std::shared_ptr<engine::Template>& projectile,
+              const tuning::LevelTuning& level) {
     const GameAssets& assets = GameAssets::Get();
     engine::SceneObject& gun = engine::Engine::Get().CreateObject("Gun", &alien);
     gun.setLocalPosition({0, tuning::kAlienGunY, 0});
     auto& trigger = gun.AddComponent<Core::AlienShootingController>();
-    trigger.AttemptsPerSecond = tuning::kAlienAttemptsPerSecond;
+    trigger.AttemptsPerSecond = level.alienAttemptsPerSecond;
     trigger.Delay = tuning::kAlienShotDelay;
-    trigger.MaxProbability = tuning::kAlienMaxProbability;
+    trigger.MaxProbability = level.alienMaxProbability;
     auto& weapon = gun.AddComponent<Core::WeaponComponent>();
     weapon.controller = &trigger;
     weapon.ProjectileTemplate = projectile;
@@ -47,7 +48,8 @@ void BuildGun(engine::SceneObject& alien, const std::shared_ptr<engine::Template
 
 void BuildAlien(engine::SceneObject& o, const AlienKind& kind,
                 const std::shared_ptr<engine::Template>& projectile,
-                const std::shared_ptr<engine::Template>& explosion) {
+                const std::shared_ptr<engine::Template>& explosion,
+                const tuning::LevelTuning& level) {
     const GameAssets& assets = GameAssets::Get();
     o.AddComponent<engine::Sprite>(kind.texture, tuning::kAlienSize, tuning::kAlienOrder).color =
         kind.color;
@@ -70,18 +72,19 @@ void BuildAlien(engine::SceneObject& o, const AlienKind& kind,
     auto& death = Listen(o, assets.alienDied, true);
     death.Response.Add(&remains, &Core::InstantiateComponent::Instantiate);
     death.Response.Add(static_cast<Core::Spawnable*>(&alien), bind::Destroy);
-    BuildGun(o, projectile);
+    BuildGun(o, projectile, level);
 }
 
 }  // namespace
 
 std::vector<std::shared_ptr<engine::Template>> MakeAlienTemplates(
-    std::shared_ptr<engine::Template> projectile, std::shared_ptr<engine::Template> explosion) {
+    std::shared_ptr<engine::Template> projectile, std::shared_ptr<engine::Template> explosion,
+    const tuning::LevelTuning& level) {
     std::vector<std::shared_ptr<engine::Template>> templates;
     for (const AlienKind& kind : kKinds) {
         templates.push_back(std::make_shared<engine::Template>(
-            kind.name, [kind, projectile, explosion](engine::SceneObject& o) {
-                BuildAlien(o, kind, projectile, explosion);
+            kind.name, [kind, projectile, explosion, level](engine::SceneObject& o) {
+                BuildAlien(o, kind, projectile, explosion, level);
             }));
     }
     return templates;

@@ -39,13 +39,14 @@ void BuildAppearLogic(engine::Scene& scene, SceneObject& spawner) {
 
 }  // namespace
 
-SceneObject& BuildFormation(engine::Scene& scene, SceneObject* parent) {
+SceneObject& BuildFormation(engine::Scene& scene, SceneObject* parent,
+                            const tuning::LevelTuning& level) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& formation = scene.CreateObject("Formation", parent);
     auto& controller = formation.AddComponent<Core::AlienController>();
     controller.StepSize = tuning::kStepSize;
-    controller.Delay = tuning::kStepDelay;
-    controller.MinDelay = tuning::kMinStepDelay;
+    controller.Delay = level.stepDelay;
+    controller.MinDelay = level.minStepDelay;
     controller.AlienMockMovementController = assets.alienMovement;
     controller.LeftLimit = &Marker(scene, "AlienLeftLimit", {-tuning::kAlienLimitX, 0, 0});
     controller.RightLimit = &Marker(scene, "AlienRightLimit", {tuning::kAlienLimitX, 0, 0});
@@ -64,13 +65,14 @@ SceneObject& BuildFormation(engine::Scene& scene, SceneObject* parent) {
 }
 
 SceneObject& BuildWaveSpawner(engine::Scene& scene, SceneObject& formation,
-                              std::vector<std::string> waves, SceneObject* parent) {
+                              std::vector<std::string> waves, SceneObject* parent,
+                              Core::Difficulty level) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& host = scene.CreateObject("AlienSpawner", parent);
     auto& spawner = host.AddComponent<Core::ClassicSpawner>();
     spawner.SpawnStartedEvent = assets.spawnStarted;
     spawner.SpawnDoneEvent = assets.spawnDone;
-    spawner.AlienTemplates = Templates::Get().aliens;
+    spawner.AlienTemplates = Templates::Get().AliensFor(level);
     spawner.Pattern = std::move(waves);
     spawner.SpawnPoint = &Marker(scene, "SpawnPoint", tuning::kSpawnPoint);
     spawner.AlienParent = &formation;

@@ -13,7 +13,7 @@ namespace content {
 
 using engine::SceneObject;
 
-void BuildPowerups(engine::Scene& scene) {
+void BuildPowerups(engine::Scene& scene, const tuning::LevelTuning& level) {
     SceneObject& host = scene.CreateObject("PowerupSpawner");
     auto& spawner = host.AddComponent<Core::UpgradeSpawner>();
     spawner.LeftLimit = &Marker(scene, "PowerupLeftLimit",
@@ -21,11 +21,11 @@ void BuildPowerups(engine::Scene& scene) {
     spawner.RightLimit = &Marker(scene, "PowerupRightLimit",
                                  {tuning::kUpgradeDropHalfWidth, tuning::kUpgradeDropY, 0});
     spawner.UpgradeTemplates = Templates::Get().upgrades;
-    spawner.SpawnAttemptsPerSecond = tuning::kUpgradeAttemptsPerSecond;
-    spawner.SpawnProb = tuning::kUpgradeSpawnProb;
+    spawner.SpawnAttemptsPerSecond = level.upgradeAttemptsPerSecond;
+    spawner.SpawnProb = level.upgradeSpawnProb;
 }
 
-void BuildHazards(engine::Scene& scene) {
+void BuildHazards(engine::Scene& scene, const tuning::LevelTuning& level) {
     SceneObject& bonusHost = scene.CreateObject("BonusAlienSpawner");
     auto& bonus = bonusHost.AddComponent<Core::BonusAlienSpawner>();
     bonus.BonusTemplate = Templates::Get().bonusAlien;
@@ -39,7 +39,7 @@ void BuildHazards(engine::Scene& scene) {
     SceneObject& meteorHost = scene.CreateObject("MeteorSpawner");
     auto& meteors = meteorHost.AddComponent<Core::MeteorSpawner>();
     meteors.MeteorTemplates = Templates::Get().meteors;
-    meteors.MaxStationaryTime = tuning::kMaxStationarySeconds;
+    meteors.MaxStationaryTime = level.maxStationarySeconds;
     Listen(meteorHost, GameAssets::Get().shipMoved)
         .Response.Add(&meteors, &Core::MeteorSpawner::OnSpaceShipMoved);
 }

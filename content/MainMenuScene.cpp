@@ -1,6 +1,7 @@
 #include "content/MainMenuScene.h"
 
 #include "content/AdSettings.h"
+#include "content/ControlsPageBuilder.h"
 #include "content/EffectsBuilder.h"
 #include "content/GameAssets.h"
 #include "content/MusicBuilder.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigator.h"
+#include "game/Core/DifficultySwitch.h"
 #include "game/Core/MainMenuController.h"
 #include "game/Core/SettingsReader.h"
 
@@ -116,8 +118,24 @@ void BuildMainMenuScene(engine::Scene& scene) {
     menu.AchievementDisabledText =
         &UnderLine(scene, achievements, "AchievementDisabledText", "SIGN IN TO SEE YOUR AWARDS");
 
+    engine::Text* levelText = nullptr;
+    engine::Button& level =
+        Switch(scene, canvas, "DifficultyButton", Row(s::kRightColumnX, 3), levelText);
+    auto& levelSwitch = level.sceneObject().AddComponent<Core::DifficultySwitch>();
+    levelSwitch.label = levelText;
+    level.onClick.Add(&levelSwitch, &Core::DifficultySwitch::Cycle);
+    engine::Button& controls = AddButton(scene, canvas, "ControlsButton", "CONTROLS",
+                                         s::kMenuFontSize, Row(s::kLeftColumnX, 4));
+
     auto& focus = canvas.AddComponent<engine::FocusNavigator>();
-    focus.Buttons = {&start, &tutorial, &music, &sound, &services, &leaderboard, &achievements};
+    focus.Buttons = {&start,    &tutorial,    &music,        &sound, &controls,
+                     &services, &leaderboard, &achievements, &level};
+    GUI::ControlsPage& page = BuildControlsPage(scene, canvas, focus);
+    for (const auto& item : focus.Buttons) {
+        page.MenuItems.emplace_back(&item->sceneObject());
+    }
+    page.MenuItems.emplace_back(scene.Find("Controls"));
+    controls.onClick.Add(&page, &GUI::ControlsPage::Open);
     focus.SideKeysMove = true;
     // On the menu, backing out leaves the game, as the phone's back key does.
     focus.onBack.Add(&focus, [] { engine::Engine::Get().Quit(); });

@@ -5,7 +5,8 @@
 namespace content {
 
 // Scene 0, the main menu: the title, start and tutorial, the music and sound switches, the
-// game-services switch with the leaderboard and achievement buttons, and the banner.
+// game-services switch with the leaderboard and achievement buttons, the level of play, the
+// controls page, and the banner.
 void BuildMainMenuScene(engine::Scene& scene);
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/GameAssets.h"
 #include "content/HazardBuilder.h"
 #include "content/InGameScreenBuilder.h"
+#include "content/LevelTuning.h"
 #include "content/Listen.h"
 #include "content/Marker.h"
 #include "content/MusicBuilder.h"
@@ -45,9 +46,10 @@ namespace {
 
 using engine::SceneObject;
 
-void BuildWaves(engine::Scene& scene, SceneObject& formation, std::vector<std::string> waves) {
+void BuildWaves(engine::Scene& scene, SceneObject& formation, std::vector<std::string> waves,
+                Core::Difficulty level) {
     const GameAssets& assets = GameAssets::Get();
-    SceneObject& host = BuildWaveSpawner(scene, formation, std::move(waves));
+    SceneObject& host = BuildWaveSpawner(scene, formation, std::move(waves), nullptr, level);
     SceneObject& managerHost = scene.CreateObject("SpawnManager");
     auto& manager = managerHost.AddComponent<Manager::AlienSpawnManager>();
     manager.Spawner = &host;
@@ -75,7 +77,7 @@ void BuildGameOver(engine::Scene& scene) {
 
 // Our own bookkeeping for --summary and --until-game-over, heard like any other listener.
 void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options, Core::IntValue& score,
-                     SceneObject& ship) {
+                     SceneObject& ship, Core::Difficulty level) {
     const GameAssets& assets = GameAssets::Get();
     SceneObject& host = scene.CreateObject("RunSummary");
     auto& summary = host.AddComponent<Diagnostics::RunSummary>();
@@ -85,6 +87,7 @@ void BuildRunSummary(engine::Scene& scene, const PlaySceneOptions& options, Core
     summary.QuitOnGameOver = options.quitOnGameOver;
     summary.ScoreHolder = &score;
     summary.Counts->shipHealth = tuning::kShipLives;
+    summary.Counts->difficulty = Core::DifficultyName(level);
     summary.ShipReload = ship.GetComponentInChildren<Core::DisableComponent>();
     using S = Diagnostics::RunSummary;
     Listen(host, assets.spawnStarted).Response.Add(&summary, &S::OnSpawnStarted);
@@ -127,6 +130,10 @@ void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
         return;
     }
     GameAssets::Get().UseIn(scene);
+    // The level is the player's choice when the game starts; a change in the menu counts from
+    // the next game on.
+    Core::Difficulty level = Core::SavedDifficulty();
+    const tuning::LevelTuning& levelTuning = TuningFor(level);
     // The animation clock of the materials: exactly one, so that it runs at game speed.
     scene.CreateObject("GlobalTime").AddComponent<Core::GlobalTime>();
     SceneObject& flow = scene.CreateObject("GameController");
@@ -134,10 +141,10 @@ void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     flow.AddComponent<Core::SettingsReader>(GameAssets::Get().gameSettings);
     BuildPlayArea(scene);
     BuildStarField(scene);
-    SceneObject& formation = BuildFormation(scene);
-    BuildWaves(scene, formation, std::move(*waves));
-    BuildPowerups(scene);
-    BuildHazards(scene);
+    SceneObject& formation = BuildFormation(scene, nullptr, levelTuning);
+    BuildWaves(scene, formation, std::move(*waves), level);
+    BuildPowerups(scene, levelTuning);
+    BuildHazards(scene, levelTuning);
     auto controller = ShipController(scene, options);
     SceneObject& ship = BuildShip(scene, controller);
     if (auto* autopilot = dynamic_cast<Core::AutopilotController*>(controller.get())) {
@@ -146,11 +153,11 @@ void BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
     BuildGameOver(scene);
     Core::IntValue& score = BuildSkillsAndScore(scene, ship);
     BuildInGameScreen(scene, score);
-    BuildScoreFacts(scene);
+    BuildScoreFacts(scene, level);
     BuildPlayEffects(scene, ship);
     BuildPlayMusic(scene);
     if (options.counts) {
-        BuildRunSummary(scene, options, score, ship);
+        BuildRunSummary(scene, options, score, ship, level);
     }
 }
 

@@ -56,12 +56,32 @@ inline constexpr float kMenuFontSize = 26;
 inline constexpr float kLeftColumnX = -220;
 inline constexpr float kRightColumnX = 220;
 inline constexpr float kFirstRowY = 40;
-inline constexpr float kRowStep = 88;
+inline constexpr float kRowStep = 80;
 inline constexpr engine::Vec2 kBadgeSize{40, 40};
 inline constexpr float kBadgeInset = 28;
 inline constexpr float kDisabledFontSize = 14;
-inline constexpr float kDisabledTextDrop = 44;
+inline constexpr float kDisabledTextDrop = 38;
 inline constexpr engine::Vec3 kControlsHintPosition{0, 26, 0};
 inline constexpr float kControlsHintFontSize = 16;
+
+// The controls page over the menu: a row for each action, its name, its keys and its gamepad
+// button, a line for what the page has to say, then reset and back.
+inline constexpr engine::Vec2 kControlsPanelSize{1060, 600};
+// Opaque and wide enough to cover the title and its aliens, which would cross the rows.
+inline constexpr engine::Color kControlsPanel{0.02f, 0.04f, 0.1f, 1};
+inline constexpr float kControlsTitleY = 255;
+inline constexpr float kControlsHeaderY = 195;
+inline constexpr float kControlsFirstRowY = 145;
+inline constexpr float kControlsRowStep = 58;
+inline constexpr engine::Vec2 kActionCellSize{260, 48};
+inline constexpr engine::Vec2 kKeyCellSize{300, 48};
+inline constexpr engine::Vec2 kButtonCellSize{240, 48};
+inline constexpr float kActionColumnX = -290;
+inline constexpr float kKeyColumnX = 20;
+inline constexpr float kButtonColumnX = 310;
+inline constexpr float kCellFontSize = 22;
+inline constexpr float kControlsMessageY = -213;
+inline constexpr engine::Vec2 kControlsButtonSize{300, 56};
+inline constexpr float kControlsButtonsY = -262;
 
 }  // namespace content::screen

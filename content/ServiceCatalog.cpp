@@ -1,5 +1,6 @@
 #include "content/ServiceCatalog.h"
 
+#include "game/Core/Difficulty.h"
 #include "game/Services/GPGSIds.h"
 
 namespace content {
@@ -20,6 +21,10 @@ const engine::ServiceCatalog& GameServiceCatalog() {
              "Reach the eleventh wave in a single game.", 0},
         },
         {{GPGSIds::leaderboard_leaderboard, "Defenders of the Line"}},
+        {Core::DifficultyName(Core::Difficulty::Easy),
+         Core::DifficultyName(Core::Difficulty::Normal),
+         Core::DifficultyName(Core::Difficulty::Hard)},
+        Core::DifficultyName(Core::kDefaultDifficulty),
     };
     return catalog;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
+#include "game/Core/Difficulty.h"
 
 namespace content {
 
@@ -11,7 +12,10 @@ namespace content {
 struct Templates {
     static const Templates& Get();
 
+    // The aliens of the Normal game; AliensFor names those of each level.
     std::vector<std::shared_ptr<engine::Template>> aliens;
+    std::vector<std::shared_ptr<engine::Template>> easyAliens;
+    std::vector<std::shared_ptr<engine::Template>> hardAliens;
     std::shared_ptr<engine::Template> playerProjectile;
     std::shared_ptr<engine::Template> enemyProjectile;
     std::shared_ptr<engine::Template> explosion;
@@ -22,6 +26,8 @@ struct Templates {
     std::vector<std::shared_ptr<engine::Template>> upgrades;
     std::shared_ptr<engine::Template> bonusAlien;
     std::vector<std::shared_ptr<engine::Template>> meteors;
+
+    const std::vector<std::shared_ptr<engine::Template>>& AliensFor(Core::Difficulty level) const;
 };
 
 }  // namespace content

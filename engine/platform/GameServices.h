@@ -18,6 +18,9 @@ struct ScoreDetails {
     // announced again and again); the local leaderboard keeps one entry per game, with its
     // best score. Reports without one are each an entry of their own.
     std::optional<std::string> gameId;
+    // The level of play the game was played at, by the game's name for it. A leaderboard ranks
+    // each level apart; a report without one counts at the catalog's default level.
+    std::optional<std::string> difficulty;
 };
 
 // The platform's game services: the player's sign-in, achievements and leaderboards, and the

@@ -8,14 +8,91 @@
 
 namespace engine {
 
-// Keys the game asks about; the phone's back key arrives as Escape.
-enum class Key { Escape, P, Left, Right, Up, Down, A, D, Space, Enter, F11, F3 };
-constexpr int kKeyCount = static_cast<int>(Key::F3) + 1;
+// Keys the game asks about; the phone's back key arrives as Escape. The first twelve are those
+// the game has always read; the others are there for a player to bind actions to. New keys go
+// at the end: replays keep keys by their number. There are fewer than 64, a replay's bits.
+enum class Key {
+    Escape,
+    P,
+    Left,
+    Right,
+    Up,
+    Down,
+    A,
+    D,
+    Space,
+    Enter,
+    F11,
+    F3,
+    B,
+    C,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    F1,
+    F2,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F12,
+    Tab,
+    Backspace
+};
+constexpr int kKeyCount = static_cast<int>(Key::Backspace) + 1;
+static_assert(kKeyCount < 64, "a replay keeps the keys held as the bits of one number");
 
 // The buttons of a gamepad the game asks about, named after their place on the pad: A is the
-// lower face button (accept), B the right one (back).
-enum class GamepadButton { A, B, Start, DpadUp, DpadDown, DpadLeft, DpadRight };
-constexpr int kGamepadButtonCount = static_cast<int>(GamepadButton::DpadRight) + 1;
+// lower face button (accept), B the right one (back), X the left one, Y the upper one. New
+// buttons go at the end, as keys do.
+enum class GamepadButton {
+    A,
+    B,
+    Start,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    X,
+    Y,
+    Back,
+    LeftShoulder,
+    RightShoulder,
+    LeftStick,
+    RightStick
+};
+constexpr int kGamepadButtonCount = static_cast<int>(GamepadButton::RightStick) + 1;
 
 // What the window told the engine during a frame, besides the input: a replay repeats these.
 enum class WindowEvent { FocusLost, FocusGained, Quit };

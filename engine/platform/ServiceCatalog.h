@@ -11,6 +11,10 @@ namespace engine {
 struct ServiceCatalog {
     std::vector<AchievementDefinition> achievements;
     std::vector<LeaderboardDefinition> leaderboards;
+    // The levels of play a leaderboard ranks apart, by the game's names for them, and the one a
+    // score without a level (from before the game had levels) counts at. None: one ranking.
+    std::vector<std::string> difficulties;
+    std::string defaultDifficulty;
 
     const AchievementDefinition* FindAchievement(const std::string& id) const;
     const LeaderboardDefinition* FindLeaderboard(const std::string& id) const;

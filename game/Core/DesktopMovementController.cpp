@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/platform/Input.h"
+#include "game/Core/ControlBindings.h"
 
 namespace Core {
 
@@ -12,10 +13,6 @@ namespace {
 
 // A resting stick seldom sits exactly at 0; below this it counts as centred.
 constexpr float kDeadZone = 0.25f;
-
-bool Held(engine::Key arrow, engine::Key letter) {
-    return engine::Input::GetKey(arrow) || engine::Input::GetKey(letter);
-}
 
 }  // namespace
 
@@ -34,8 +31,8 @@ float DesktopMovementController::GetDirection() {
 }
 
 float DesktopMovementController::FromKeys() {
-    float left = Held(engine::Key::Left, engine::Key::A) ? 1.0f : 0.0f;
-    float right = Held(engine::Key::Right, engine::Key::D) ? 1.0f : 0.0f;
+    float left = ControlBindings::Held(Action::Left) ? 1.0f : 0.0f;
+    float right = ControlBindings::Held(Action::Right) ? 1.0f : 0.0f;
     return right - left;
 }
 

@@ -9,4 +9,8 @@ inline constexpr char Music[] = "Music";
 inline constexpr char Sound[] = "Sound";
 inline constexpr char GooglePlay[] = "GooglePlay";
 
+// Keys of our own, beside those three: the level of play (see Difficulty.h), and each action's
+// key and gamepad button (see ControlBindings.cpp).
+inline constexpr char Difficulty[] = "LastLine.Difficulty";
+
 }  // namespace Core::PreferenceKeys

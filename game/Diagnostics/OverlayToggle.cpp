@@ -1,12 +1,12 @@
 #include "game/Diagnostics/OverlayToggle.h"
 
 #include "engine/core/Required.h"
-#include "engine/platform/Input.h"
+#include "game/Core/ControlBindings.h"
 
 namespace Diagnostics {
 
 void OverlayToggle::Update() {
-    if (engine::Input::GetKeyDown(engine::Key::F3)) {
+    if (Core::ControlBindings::Pressed(Core::Action::Diagnostics)) {
         engine::Canvas& overlay = engine::Required(Overlay, "Overlay");
         overlay.SetEnabled(!overlay.enabled());
     }

@@ -41,6 +41,8 @@ struct RunCounts {
     std::vector<std::string> pagesShown;
     // The reload of the ship's weapon when the run ended, lowered by rapid fire.
     float shipReloadSeconds = 0;
+    // The level the game was played at: "easy", "normal" or "hard".
+    std::string difficulty;
 };
 
 }  // namespace Diagnostics

@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Input.h"
 #include "engine/render/ScreenCapture.h"
+#include "game/Core/ControlBindings.h"
 
 void TakeScreenshot::Update() {
-    if (!engine::Input::GetKeyDown(engine::Key::P)) {
+    if (!Core::ControlBindings::Pressed(Core::Action::Screenshot)) {
         return;
     }
     engine::Log::Info("scr");

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Input.h"
+#include "game/Core/ControlBindings.h"
 #include "game/Event/Records.h"
 #include "game/GUI/ScreenReadouts.h"
 #include "game/Skillshot/SkillEvent.h"
@@ -33,9 +34,9 @@ void GUIController::OnCreate() {
 }
 
 void GUIController::Update() {
-    // Held, asked every frame; on the phone the back key reports as escape.
-    bool pauseHeld = engine::Input::GetKey(engine::Key::Escape) ||
-                     engine::Input::GetGamepadButton(engine::GamepadButton::Start);
+    // Held, asked every frame; on the phone the back key reports as escape, the pause key
+    // unless the player bound another.
+    bool pauseHeld = Core::ControlBindings::Held(Core::Action::Pause);
     if (pauseHeld && !isPaused) {
         PauseGame(true);
     }

@@ -39,7 +39,7 @@ void ScoreFactsRecorder::OnSpawnStart(const Event::GameEventArgsPtr& /*args*/) {
 
 void ScoreFactsRecorder::OnGameOver(const Event::GameEventArgsPtr& args) {
     engine::GameServices::Current().SetScoreDetails(
-        {engine::Random::globalSeed(), wavesReached, args->time - startTime, gameId});
+        {engine::Random::globalSeed(), wavesReached, args->time - startTime, gameId, Difficulty});
 }
 
 }  // namespace Services

@@ -8,10 +8,13 @@
 namespace Services {
 
 // Tells the game services the facts of this game (its seed, the waves it reached, its length in
-// game seconds and a name of its own), so that the scores reported when it ends are kept with
-// them, as one entry however often its end is announced.
+// game seconds, its level and a name of its own), so that the scores reported when it ends are kept
+// with them, as one entry however often its end is announced.
 class ScoreFactsRecorder : public engine::Component {
 public:
+    // The level the game is played at, by its saved name.
+    std::string Difficulty;
+
     void OnSpawnStart(const Event::GameEventArgsPtr& args);
     void OnGameOver(const Event::GameEventArgsPtr& args);
 

@@ -138,7 +138,7 @@ TEST_F(ReplayProgramTest, AHeadlessGameReplaysInAWindowToTheSameEnd) {
     auto replayed = testing_support::RunOnOwnDisplay(
         "--summary --replay " + File("game.llr") +
             testing_support::DataDirOption(folder.path() / "data"),
-        "sleep 1; xdotool search --name 'Last Line' windowfocus --sync mousemove --window %1 "
+        "sleep 1; xdotool search --sync --name 'Last Line' windowfocus --sync mousemove --window %1 "
         "100 600 click 1 key Left Left space >/dev/null 2>&1",
         folder.path() / "display");
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
@@ -155,7 +155,7 @@ TEST_F(ReplayProgramTest, AGamePlayedInAWindowReplaysHeadlessToTheSameEnd) {
     auto played = testing_support::RunOnOwnDisplay(
         "--scene 2 --seed 9 --seconds 8 --summary --window 1280x720 --record " +
             File("window.llr") + testing_support::DataDirOption(folder.path() / "data"),
-        "sleep 1; xdotool search --name 'Last Line' windowfocus --sync "
+        "sleep 1; xdotool search --sync --name 'Last Line' windowfocus --sync "
         "mousemove --window %1 300 600 mousedown 1 sleep 0.5 mousemove --window %1 200 600 "
         "sleep 0.5 mouseup 1 sleep 0.3 mousemove --window %1 1100 600 click 1 "
         "key --delay 200 Left Right space Left >/dev/null 2>&1",

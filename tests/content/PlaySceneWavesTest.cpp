@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "PlaySceneFixture.h"
 #include "content/Templates.h"
+#include "engine/core/Random.h"
 #include "engine/platform/TempFolder.h"
 #include "game/Core/Alien.h"
 #include "game/Core/ClassicSpawner.h"
@@ -21,6 +23,14 @@ using Recorder = combat_test::CombatRecorder<Event::GameEventArgs>;
 
 class PlaySceneWaves : public play_test::PlaySceneFixture {
 protected:
+    // The same waves, drawn the same way, on every run.
+    PlaySceneWaves() {
+        engine::Random::SetGlobalSeed(kSeed);
+        Load({});
+    }
+
+    static constexpr std::uint64_t kSeed = 3;
+
     std::vector<Core::Alien*> AliensInPlay() {
         std::vector<Core::Alien*> aliens;
         for (Core::Alien* alien : Named("Formation").GetComponentsInChildren<Core::Alien>(false)) {

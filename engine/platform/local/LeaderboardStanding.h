@@ -16,6 +16,8 @@ struct LeaderboardStanding {
     // The score reported last: this game's, or the last game's when none was reported yet.
     std::optional<ScoreEntry> latest;
     int scoreCount = 0;
+    // The level of play whose scores these are; empty for a game without levels.
+    std::string difficulty;
 
     const ScoreEntry* best() const { return top.empty() ? nullptr : &top.front(); }
 };

@@ -74,7 +74,7 @@ public:
     }
 
     void Standing(const LeaderboardStanding& s) const {
-        Line(s.leaderboard.name, kNameY, ViewLayout::kAccent, 28);
+        Line(listing::BoardName(s), kNameY, ViewLayout::kAccent, 28);
         if (s.top.empty()) {
             Line("NO SCORES YET: FINISH A GAME TO SET ONE", 0, ViewLayout::kDim, 24);
             return;

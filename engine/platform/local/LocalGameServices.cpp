@@ -13,7 +13,7 @@ LocalGameServices::LocalGameServices(std::shared_ptr<SavedData> data, ServiceCat
       catalog_(std::move(catalog)),
       clock_(std::move(clock)),
       player_(data_),
-      scores_(data_),
+      scores_(data_, catalog_.defaultDifficulty),
       achievements_(data_),
       replays_(data_),
       overlay_(
@@ -58,7 +58,8 @@ void LocalGameServices::ReportScore(std::int64_t score, const std::string& leade
     }
     bool served = known && scores_.Add(leaderboardId, score, Now(), details_);
     if (served && replay_) {
-        replays_.KeepForLatest(leaderboardId, replay_(), kTopScores);
+        replays_.KeepForLatest(leaderboardId, scores_.DifficultyOf(details_), replay_(),
+                               kTopScores);
     }
     if (served) {
         lastStored_ = report;
@@ -77,7 +78,7 @@ std::optional<std::string> LocalGameServices::ReplayAt(int rank) const {
     if (catalog_.leaderboards.empty()) {
         return std::nullopt;
     }
-    return replays_.AtRank(catalog_.leaderboards.front().id, rank);
+    return replays_.AtRank(catalog_.leaderboards.front().id, ShownDifficulty(), rank);
 }
 
 void LocalGameServices::ShowLeaderboardsView(ResultCallback onClosed) {
@@ -104,16 +105,39 @@ void LocalGameServices::ShowAchievementsView(ResultCallback onClosed) {
                      std::move(onClosed));
 }
 
+LeaderboardStanding LocalGameServices::StandingAt(const LeaderboardDefinition& leaderboard,
+                                                  const std::string& difficulty) const {
+    LeaderboardStanding standing = scores_.Standing(leaderboard, difficulty, kTopScores);
+    std::vector<bool> kept = replays_.KeptAmongTop(leaderboard.id, difficulty, kTopScores);
+    for (std::size_t i = 0; i < kept.size() && i < standing.top.size(); ++i) {
+        standing.top[i].replayKept = kept[i];
+    }
+    return standing;
+}
+
 std::vector<LeaderboardStanding> LocalGameServices::Leaderboards() const {
     std::vector<LeaderboardStanding> standings;
     for (const LeaderboardDefinition& l : catalog_.leaderboards) {
-        standings.push_back(scores_.Standing(l, kTopScores));
-        std::vector<bool> kept = replays_.KeptAmongTop(l.id, kTopScores);
-        for (std::size_t i = 0; i < kept.size() && i < standings.back().top.size(); ++i) {
-            standings.back().top[i].replayKept = kept[i];
+        standings.push_back(StandingAt(l, ShownDifficulty()));
+    }
+    return standings;
+}
+
+std::vector<LeaderboardStanding> LocalGameServices::AllLeaderboards() const {
+    if (catalog_.difficulties.empty()) {
+        return Leaderboards();
+    }
+    std::vector<LeaderboardStanding> standings;
+    for (const LeaderboardDefinition& l : catalog_.leaderboards) {
+        for (const std::string& difficulty : catalog_.difficulties) {
+            standings.push_back(StandingAt(l, difficulty));
         }
     }
     return standings;
+}
+
+std::string LocalGameServices::ShownDifficulty() const {
+    return shownDifficulty_ ? shownDifficulty_() : catalog_.defaultDifficulty;
 }
 
 std::vector<AchievementProgress> LocalGameServices::Achievements() const {

@@ -45,8 +45,15 @@ public:
     void ShowAchievementsView(ResultCallback onClosed = {}) override;
     bool IsViewOpen() const override { return overlay_.open(); }
 
-    // What the views show.
+    // What the views show: each leaderboard at the level of play shown.
     std::vector<LeaderboardStanding> Leaderboards() const;
+    // Each leaderboard at each level of the catalog, level by level.
+    std::vector<LeaderboardStanding> AllLeaderboards() const;
+    // The level whose scores the leaderboard view shows, and whose kept replays are watched:
+    // the catalog's default level unless the game names one (the player's current choice).
+    void ShowDifficultyFrom(std::function<std::string()> difficulty) {
+        shownDifficulty_ = std::move(difficulty);
+    }
     std::vector<AchievementProgress> Achievements() const;
 
     // Where the replay of the game being played comes from: each reported score that makes the
@@ -54,7 +61,8 @@ public:
     void KeepReplaysFrom(std::function<std::string()> replay) { replay_ = std::move(replay); }
     // Hears the rank of a game the player picked to watch in the leaderboard view.
     void OnWatchAsked(std::function<void(int rank)> watch) { watch_ = std::move(watch); }
-    // The replay kept with the score at `rank` of the first leaderboard (1 is the best).
+    // The replay kept with the score at `rank` of the first leaderboard at the level shown (1 is
+    // the best).
     std::optional<std::string> ReplayAt(int rank) const;
 
     // Answers not yet heard.
@@ -76,6 +84,9 @@ private:
     bool AlreadyStored(const StoredScore& report) const;
     void Answer(ResultCallback callback, bool result);
     std::string Now() const;
+    std::string ShownDifficulty() const;
+    LeaderboardStanding StandingAt(const LeaderboardDefinition& leaderboard,
+                                   const std::string& difficulty) const;
 
     std::shared_ptr<SavedData> data_;
     ServiceCatalog catalog_;
@@ -86,6 +97,7 @@ private:
     ReplayTable replays_;
     std::function<std::string()> replay_;
     std::function<void(int)> watch_;
+    std::function<std::string()> shownDifficulty_;
     ScoreDetails details_;
     std::optional<StoredScore> lastStored_;
     std::vector<std::pair<ResultCallback, bool>> answers_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace engine::listing {
@@ -21,6 +22,16 @@ std::string Score(std::int64_t score) {
         grouped += digits[i];
     }
     return score < 0 ? "-" + grouped : grouped;
+}
+
+std::string BoardName(const LeaderboardStanding& standing) {
+    if (standing.difficulty.empty()) {
+        return standing.leaderboard.name;
+    }
+    std::string level = standing.difficulty;
+    std::transform(level.begin(), level.end(), level.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return standing.leaderboard.name + " - " + level;
 }
 
 std::string Length(const std::optional<double>& seconds) {
@@ -80,8 +91,9 @@ std::string ScoreRow(const std::string& mark, const ScoreEntry& e) {
 std::string Leaderboards(const std::vector<LeaderboardStanding>& standings) {
     std::string out;
     for (const LeaderboardStanding& s : standings) {
-        out += fmt::format("Leaderboard \"{}\" ({}): {} scores\n", s.leaderboard.name,
-                           s.leaderboard.id, s.scoreCount);
+        out += fmt::format("Leaderboard \"{}\" ({}): {} scores{}\n", s.leaderboard.name,
+                           s.leaderboard.id, s.scoreCount,
+                           s.difficulty.empty() ? "" : " at the " + s.difficulty + " level");
         if (s.top.empty()) {
             out += "No scores yet.\n";
             continue;

@@ -15,6 +15,9 @@ namespace listing {
 
 // 12,340
 std::string Score(std::int64_t score);
+// The leaderboard's name and, when the game has levels of play, the level shown:
+// "Defenders of the Line - HARD".
+std::string BoardName(const LeaderboardStanding& standing);
 // 4:05, or "-" when the game's length was not told.
 std::string Length(const std::optional<double>& seconds);
 std::string Waves(const std::optional<int>& waves);

@@ -41,6 +41,96 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
             return Key::F11;
         case SDL_SCANCODE_F3:
             return Key::F3;
+        case SDL_SCANCODE_B:
+            return Key::B;
+        case SDL_SCANCODE_C:
+            return Key::C;
+        case SDL_SCANCODE_E:
+            return Key::E;
+        case SDL_SCANCODE_F:
+            return Key::F;
+        case SDL_SCANCODE_G:
+            return Key::G;
+        case SDL_SCANCODE_H:
+            return Key::H;
+        case SDL_SCANCODE_I:
+            return Key::I;
+        case SDL_SCANCODE_J:
+            return Key::J;
+        case SDL_SCANCODE_K:
+            return Key::K;
+        case SDL_SCANCODE_L:
+            return Key::L;
+        case SDL_SCANCODE_M:
+            return Key::M;
+        case SDL_SCANCODE_N:
+            return Key::N;
+        case SDL_SCANCODE_O:
+            return Key::O;
+        case SDL_SCANCODE_Q:
+            return Key::Q;
+        case SDL_SCANCODE_R:
+            return Key::R;
+        case SDL_SCANCODE_S:
+            return Key::S;
+        case SDL_SCANCODE_T:
+            return Key::T;
+        case SDL_SCANCODE_U:
+            return Key::U;
+        case SDL_SCANCODE_V:
+            return Key::V;
+        case SDL_SCANCODE_W:
+            return Key::W;
+        case SDL_SCANCODE_X:
+            return Key::X;
+        case SDL_SCANCODE_Y:
+            return Key::Y;
+        case SDL_SCANCODE_Z:
+            return Key::Z;
+        case SDL_SCANCODE_0:
+            return Key::Num0;
+        case SDL_SCANCODE_1:
+            return Key::Num1;
+        case SDL_SCANCODE_2:
+            return Key::Num2;
+        case SDL_SCANCODE_3:
+            return Key::Num3;
+        case SDL_SCANCODE_4:
+            return Key::Num4;
+        case SDL_SCANCODE_5:
+            return Key::Num5;
+        case SDL_SCANCODE_6:
+            return Key::Num6;
+        case SDL_SCANCODE_7:
+            return Key::Num7;
+        case SDL_SCANCODE_8:
+            return Key::Num8;
+        case SDL_SCANCODE_9:
+            return Key::Num9;
+        case SDL_SCANCODE_F1:
+            return Key::F1;
+        case SDL_SCANCODE_F2:
+            return Key::F2;
+        case SDL_SCANCODE_F4:
+            return Key::F4;
+        case SDL_SCANCODE_F5:
+            return Key::F5;
+        case SDL_SCANCODE_F6:
+            return Key::F6;
+        case SDL_SCANCODE_F7:
+            return Key::F7;
+        case SDL_SCANCODE_F8:
+            return Key::F8;
+        case SDL_SCANCODE_F9:
+            return Key::F9;
+        case SDL_SCANCODE_F10:
+            return Key::F10;
+        case SDL_SCANCODE_F12:
+            return Key::F12;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
         default:
             return std::nullopt;
     }
@@ -62,6 +152,20 @@ std::optional<GamepadButton> ButtonOf(Uint8 button) {
             return GamepadButton::DpadLeft;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
             return GamepadButton::DpadRight;
+        case SDL_CONTROLLER_BUTTON_X:
+            return GamepadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return GamepadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return GamepadButton::Back;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return GamepadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return GamepadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return GamepadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return GamepadButton::RightStick;
         default:
             return std::nullopt;
     }
@@ -236,9 +340,8 @@ void SdlInput::Publish() const {
 }
 
 void SdlInput::ReleaseAll() {
-    for (Key key : {Key::Escape, Key::P, Key::Left, Key::Right, Key::Up, Key::Down, Key::A, Key::D,
-                    Key::Space, Key::Enter, Key::F11, Key::F3}) {
-        Input::ReleaseKey(key);
+    for (int key = 0; key < kKeyCount; ++key) {
+        Input::ReleaseKey(static_cast<Key>(key));
     }
     ReleaseButtons();
     positions_.clear();
@@ -246,10 +349,8 @@ void SdlInput::ReleaseAll() {
 }
 
 void SdlInput::ReleaseButtons() {
-    for (GamepadButton button :
-         {GamepadButton::A, GamepadButton::B, GamepadButton::Start, GamepadButton::DpadUp,
-          GamepadButton::DpadDown, GamepadButton::DpadLeft, GamepadButton::DpadRight}) {
-        Input::ReleaseGamepadButton(button);
+    for (int button = 0; button < kGamepadButtonCount; ++button) {
+        Input::ReleaseGamepadButton(static_cast<GamepadButton>(button));
     }
 }
 

@@ -55,7 +55,9 @@ RendererPick PickRenderer(RendererChoice choice) {
 }  // namespace
 
 SdlWindow::SdlWindow(const SdlWindowOptions& options)
-    : input_(std::make_unique<SdlInput>()), playerInput_(options.playerInput) {
+    : fullscreenAsked_(options.fullscreenAsked),
+      input_(std::make_unique<SdlInput>()),
+      playerInput_(options.playerInput) {
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         throw std::runtime_error(std::string("SDL video failed: ") + SDL_GetError());
     }
@@ -155,6 +157,9 @@ void SdlWindow::BeginFrame() {
     if (playerInput_) {
         UpdateSize();
         input_->Publish();
+        if (fullscreenAsked_ && fullscreenAsked_()) {
+            ToggleFullscreen();
+        }
     }
 }
 
@@ -178,7 +183,7 @@ bool SdlWindow::IsFullscreenToggle(const SDL_Event& event) const {
     }
     SDL_Scancode code = event.key.keysym.scancode;
     bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-    return code == SDL_SCANCODE_F11 ||
+    return (!fullscreenAsked_ && code == SDL_SCANCODE_F11) ||
            (alt && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER));
 }
 

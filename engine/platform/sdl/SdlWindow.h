@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ struct SdlWindowOptions {
     // False for a window that only shows a game played from elsewhere (a replay): the player's
     // input, focus and resizing reach no one; closing the window still quits.
     bool playerInput = true;
+    // Asked once a frame, after the frame's input was read: true toggles fullscreen, for a game
+    // whose player chooses the key. Unset, F11 does.
+    std::function<bool()> fullscreenAsked;
 };
 
 // The game's window and the single SDL event pump. Each frame it paces, reads every pending
@@ -61,6 +65,7 @@ public:
     int pixelHeight() const;
 
 private:
+    std::function<bool()> fullscreenAsked_;
     // Starts a frame no sooner than the display can show it, sleeping until then: presenting
     // does not wait for the display everywhere (never with the software renderer).
     void Pace();

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/sdl/ColorByte.h"
@@ -17,6 +19,9 @@ namespace {
 constexpr long kKeptFrames = 120;
 // Larger pictures are copied the slow way rather than kept: they are rare, and memory is not.
 constexpr int kMostPixels = 128 * 1024;
+// Runs of the colour underneath shorter than this are copied along with their neighbours: one
+// copy fewer is worth more than the few pixels it saves.
+constexpr int kShortestGap = 64;
 
 std::uint32_t Packed(Color c) {
     return static_cast<std::uint32_t>(ColorByte(c.r)) << 24 |
@@ -39,6 +44,27 @@ std::uint32_t LaidOver(std::uint32_t pixel, std::uint32_t under) {
         mixed |= (p * a + u * (255 - a)) / 255 << shift;
     }
     return mixed;
+}
+
+// The spans of each row that are not `under`, joined across short gaps.
+SdlSpriteCache::Spans Shown(const std::vector<std::uint32_t>& pixels, int width, int height,
+                            std::uint32_t under) {
+    SdlSpriteCache::Spans rows(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        std::vector<SdlSpriteCache::Span>& spans = rows[static_cast<std::size_t>(y)];
+        const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            if (row[x] == under) {
+                continue;
+            }
+            if (!spans.empty() && x - spans.back().last < kShortestGap) {
+                spans.back().last = x + 1;
+            } else {
+                spans.push_back({x, x + 1});
+            }
+        }
+    }
+    return rows;
 }
 
 }  // namespace
@@ -79,8 +105,9 @@ SdlSpriteCache::Prepared SdlSpriteCache::Find(const Look& look) {
     // size it costs no more than one slow copy, so it is prepared at first sight.
     bool ownSize = look.width == look.art->width && look.height == look.art->height;
     bool again = !first && entry.lastDrawn == frame_ - 1;
-    if (entry.prepared.texture == nullptr && (ownSize || again)) {
-        entry.prepared = Prepare(look);
+    if (entry.prepared.texture == nullptr && (ownSize || again || look.lasting)) {
+        entry.prepared = Prepare(look, entry.shown);
+        entry.lasting = look.lasting;
     }
     entry.lastDrawn = frame_;
     return entry.prepared;
@@ -89,8 +116,9 @@ SdlSpriteCache::Prepared SdlSpriteCache::Find(const Look& look) {
 void SdlSpriteCache::EndFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         SDL_Texture* texture = it->second.prepared.texture;
-        bool stale = texture != nullptr ? frame_ - it->second.lastDrawn >= kKeptFrames
-                                        : it->second.lastDrawn < frame_;
+        bool kept = texture != nullptr && !it->second.lasting;
+        bool stale =
+            kept ? frame_ - it->second.lastDrawn >= kKeptFrames : it->second.lastDrawn < frame_;
         if (stale) {
             if (texture != nullptr) {
                 SDL_DestroyTexture(texture);
@@ -103,9 +131,22 @@ void SdlSpriteCache::EndFrame() {
     ++frame_;
 }
 
+// The texture of a lasting look of the same size and kind not drawn in this frame: the look that
+// came before this one, made again in its memory rather than in new memory.
+SDL_Texture* SdlSpriteCache::TakeLeftBehind(const Look& look, bool opaque) {
+    for (auto& [key, entry] : entries_) {
+        Prepared& old = entry.prepared;
+        if (entry.lasting && entry.lastDrawn < frame_ && old.texture != nullptr &&
+            old.opaque == opaque && key.width == look.width && key.height == look.height) {
+            return std::exchange(old.texture, nullptr);
+        }
+    }
+    return nullptr;
+}
+
 // Scaled by the nearest pixel and tinted as SDL's own copies do: each channel times the tint's,
 // over 255.
-SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look) const {
+SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look, Spans& shown) {
     const PixelArt& art = *look.art;
     const PixelArt::Rgba* source = art.frame(look.frame);
     std::uint32_t tint = Packed(look.color);
@@ -113,36 +154,56 @@ SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look) const {
     const std::uint32_t mg = tint >> 16 & 0xff;
     const std::uint32_t mb = tint >> 8 & 0xff;
     const std::uint32_t ma = tint & 0xff;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(look.width * look.height));
-    bool opaque = true;
-    for (int y = 0; y < look.height; ++y) {
-        int sy = Nearest(look.flipY ? look.height - 1 - y : y, look.height, art.height);
-        for (int x = 0; x < look.width; ++x) {
-            int sx = Nearest(look.flipX ? look.width - 1 - x : x, look.width, art.width);
-            const PixelArt::Rgba& p = source[sy * art.width + sx];
-            std::uint32_t a = p.a * ma / 255;
-            opaque = opaque && a == 255;
-            pixels[static_cast<std::size_t>(y * look.width + x)] =
-                a << 24 | (p.r * mr / 255) << 16 | (p.g * mg / 255) << 8 | (p.b * mb / 255);
+    // Each pixel of the art worked out once, however many times it is drawn.
+    std::vector<std::uint32_t> colours(static_cast<std::size_t>(art.width * art.height));
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const PixelArt::Rgba& p = source[i];
+        colours[i] = p.a * ma / 255 << 24 | (p.r * mr / 255) << 16 | (p.g * mg / 255) << 8 |
+                     (p.b * mb / 255);
+    }
+    bool laidOver = look.under.a > 0;
+    if (laidOver) {
+        std::uint32_t under = Packed(look.under);
+        for (std::uint32_t& colour : colours) {
+            colour = LaidOver(colour, under);
         }
     }
-    if (look.under.a > 0) {
-        std::uint32_t under = Packed(look.under);
-        for (std::uint32_t& pixel : pixels) {
-            pixel = LaidOver(pixel, under);
+    std::vector<int> columns(static_cast<std::size_t>(look.width));
+    for (int x = 0; x < look.width; ++x) {
+        columns[static_cast<std::size_t>(x)] =
+            Nearest(look.flipX ? look.width - 1 - x : x, look.width, art.width);
+    }
+    // Judged on the art: a clear pixel the scaling leaves out at most costs a blended copy.
+    bool opaque = std::all_of(colours.begin(), colours.end(),
+                              [](std::uint32_t colour) { return colour >> 24 == 255; });
+    std::vector<std::uint32_t>& pixels = pixels_;
+    pixels.resize(static_cast<std::size_t>(look.width * look.height));
+    for (int y = 0; y < look.height; ++y) {
+        int sy = Nearest(look.flipY ? look.height - 1 - y : y, look.height, art.height);
+        const std::uint32_t* row = colours.data() + static_cast<std::ptrdiff_t>(sy) * art.width;
+        std::uint32_t* out = pixels.data() + static_cast<std::ptrdiff_t>(y) * look.width;
+        for (int x = 0; x < look.width; ++x) {
+            out[x] = row[columns[static_cast<std::size_t>(x)]];
         }
-        opaque = true;
+    }
+    const Spans* spans = nullptr;
+    if (laidOver) {
+        shown = Shown(pixels, look.width, look.height, LaidOver(0, Packed(look.under)));
+        spans = &shown;
     }
     // An opaque picture in the window's own format (the same bytes, the alpha unread) is copied
     // straight, where one with an alpha channel is converted pixel by pixel.
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                          SDL_TEXTUREACCESS_STATIC, look.width, look.height);
+    SDL_Texture* texture = look.lasting ? TakeLeftBehind(look, opaque) : nullptr;
+    if (texture == nullptr) {
+        texture =
+            SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_STATIC, look.width, look.height);
+    }
     if (texture == nullptr) {
         return {};
     }
     SDL_UpdateTexture(texture, nullptr, pixels.data(), look.width * 4);
-    return {texture, opaque};
+    return {texture, opaque, spans, ++made_};
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Vector.h"
 
@@ -30,6 +31,10 @@ public:
         // An opaque colour the picture is laid over once and for all, so that it is copied
         // without blending; none while transparent.
         Color under{0, 0, 0, 0};
+        // Large and drawn every frame, in looks that follow each other (the gas cloud's slowly
+        // changing tint): prepared at first sight, as one slow copy would cost more, and put
+        // away as soon as a frame goes without it, as its look does not come back.
+        bool lasting = false;
     };
 
     explicit SdlSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -37,9 +42,23 @@ public:
     SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
     ~SdlSpriteCache();
 
+    // Columns [first, last) of a row of a picture.
+    struct Span {
+        int first;
+        int last;
+        bool operator==(const Span&) const = default;
+    };
+    // For each row, the spans that differ from the colour the picture was laid over.
+    using Spans = std::vector<std::vector<Span>>;
+
     struct Prepared {
         SDL_Texture* texture = nullptr;
         bool opaque = false;
+        // Only for a picture laid over a colour: copying just these spans onto that colour
+        // draws the same picture.
+        const Spans* shown = nullptr;
+        // Tells apart looks made one after another in the same texture.
+        std::uint64_t version = 0;
     };
 
     // The prepared picture, to be copied at its own size; no texture when it is not prepared
@@ -64,14 +83,20 @@ private:
     };
     struct Entry {
         Prepared prepared;
+        Spans shown;
         long lastDrawn = 0;
+        bool lasting = false;
     };
 
-    Prepared Prepare(const Look& look) const;
+    Prepared Prepare(const Look& look, Spans& shown);
+    SDL_Texture* TakeLeftBehind(const Look& look, bool opaque);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     long frame_ = 1;
+    // Kept from one preparation to the next, which then needs no new memory.
+    std::vector<std::uint32_t> pixels_;
+    std::uint64_t made_ = 0;
 };
 
 }  // namespace engine

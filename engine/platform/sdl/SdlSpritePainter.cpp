@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/sdl/PixelSnap.h"
@@ -60,6 +61,23 @@ void CopyRipple(SdlDrawList& list, SDL_Texture* texture, Color tint, bool opaque
         SDL_Rect src{0, row, width, 1};
         // Strips meet on whole pixels: no gap and no overlap between rows.
         list.Copy(texture, PixelSnap(strip), tint, opaque, 0, &src);
+    });
+}
+
+// A picture prepared at the width it is drawn: each row of a strip is copied as it is, without
+// the software renderer's per-pixel stretch, and only the spans of it that are `shown`.
+void CopyRippleRows(SdlDrawList& list, const SdlSpriteCache::Prepared& prepared, int rows,
+                    const SDL_FRect& dest, const Sprite& sprite, float pixelsPerUnit) {
+    ForEachRippleRow(rows, dest, sprite, pixelsPerUnit, [&](int row, const SDL_FRect& strip) {
+        SDL_Rect at = PixelSnap(strip);
+        at.x = static_cast<int>(std::lround(strip.x));
+        for (auto [first, last] : (*prepared.shown)[static_cast<std::size_t>(row)]) {
+            SDL_Rect src{first, row, last - first, 1};
+            for (int y = at.y; y < at.y + at.h; ++y) {
+                list.Copy(prepared.texture, {at.x + first, y, last - first, 1}, {1, 1, 1, 1},
+                          prepared.opaque, prepared.version, &src);
+            }
+        }
     });
 }
 
@@ -159,9 +177,26 @@ bool SdlSpritePainter::CopyPreparedRipple(const SdlTextures::Picture& picture,
         return false;
     }
     Color under = list_.empty() ? backdrop_ : Color{0, 0, 0, 0};
+    int rows = picture.art->height;
+    if (under.a > 0) {
+        SdlSpriteCache::Look look{picture.art,
+                                  picture.frame,
+                                  static_cast<int>(std::lround(dest.w)),
+                                  rows,
+                                  Steps(sprite.color),
+                                  false,
+                                  false,
+                                  under,
+                                  true};
+        SdlSpriteCache::Prepared prepared = cache_->Find(look);
+        if (prepared.texture != nullptr) {
+            CopyRippleRows(list_, prepared, rows, dest, sprite, pixelsPerUnit);
+            return true;
+        }
+    }
     SdlSpriteCache::Prepared prepared =
-        cache_->Find({picture.art, picture.frame, picture.art->width, picture.art->height,
-                      Steps(sprite.color), false, false, under});
+        cache_->Find({picture.art, picture.frame, picture.art->width, rows, Steps(sprite.color),
+                      false, false, under});
     if (prepared.texture == nullptr) {
         return false;
     }

@@ -51,6 +51,7 @@ protected:
         std::ofstream(folder / "checker.txt") << "G = 00ff00\nY = ffff00\nGY\nYG\n";
         std::ofstream(folder / "bar.txt") << "W = ffffff\nW\nW\nW\nW\nW\nW\nW\nW\n";
         std::ofstream(folder / "blink.txt") << "R = ff0000\nB = 0000ff\nR\n---\nB\n";
+        std::ofstream(folder / "gas.txt") << "W = ffffff\nH = ffffff80\nWW..........HW\n";
         try {
             engine::SdlWindowOptions options;
             options.width = 640;
@@ -173,6 +174,24 @@ TEST_F(SdlRenderTest, RippleSwaysRowsOnlyWhileItHasSpeed) {
     ASSERT_TRUE(moving->ok());
     ExpectNear(moving->at(rowCentre), kBackgroundRgb, 2);
     ExpectNear(moving->at(swayed), {255, 255, 255}, 2);
+}
+
+// A rippling picture drawn first of all lies over the background, and its clear parts are left
+// to it: what shows there, and through the half-clear part, must be the background all the same.
+TEST_F(SdlRenderTest, RippleDrawnFirstShowsTheBackgroundThroughItsClearParts) {
+    auto& gas = Create("Gas").AddComponent<engine::Sprite>("gas", Vec2{14, 1}, -10);
+    gas.SetMaterial(engine::Material("Gas", "ripple"));
+    gas.color = {1, 0.5f, 0, 1};
+    gas.sceneObject().setPosition({0, -6, 0});
+    auto picture = Shoot("gas.png");
+    ASSERT_TRUE(picture->ok());
+    const Rgb tint{255, 128, 0};
+    ExpectNear(picture->at(Screen({-6.5f, -6})), tint, 2);
+    for (float x : {-4.5f, 0.0f, 3.5f}) {
+        ExpectNear(picture->at(Screen({x, -6})), kBackgroundRgb, 2);
+    }
+    ExpectNear(picture->at(Screen({5.5f, -6})), {128, 64, 32}, 3);
+    ExpectNear(picture->at(Screen({6.5f, -6})), tint, 2);
 }
 
 // The halo is the picture again, larger and added to what lies under it; at the top of its swell

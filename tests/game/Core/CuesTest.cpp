@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ListeningAudioDevice.h"
 #include "engine/platform/AudioClip.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/Vibration.h"
@@ -17,29 +18,7 @@
 
 namespace {
 
-// Writes down what it is asked to play and whether anything was stopped.
-class ListeningDevice : public engine::AudioDevice {
-public:
-    engine::AudioVoice Play(const engine::AudioClip& clip,
-                            const engine::AudioPlayback& playback) override {
-        played.push_back(clip.name());
-        volumes.push_back(playback.volume);
-        return {0, ++serial_};
-    }
-    bool IsPlaying(engine::AudioVoice) const override { return true; }
-    void SetVolume(engine::AudioVoice, float) override {}
-    void Pause(engine::AudioVoice) override {}
-    void Resume(engine::AudioVoice) override {}
-    void Stop(engine::AudioVoice) override { ++stops; }
-    bool silent() const override { return false; }
-
-    std::vector<std::string> played;
-    std::vector<float> volumes;
-    int stops = 0;
-
-private:
-    std::uint64_t serial_ = 0;
-};
+using core_test::ListeningAudioDevice;
 
 class RecordingVibration : public engine::Vibration {
 public:
@@ -64,7 +43,7 @@ protected:
         return o;
     }
 
-    ListeningDevice& device = engine.AddSystem(std::make_unique<ListeningDevice>());
+    ListeningAudioDevice& device = engine.AddSystem(std::make_unique<ListeningAudioDevice>(true));
     std::shared_ptr<engine::AudioClip> pew =
         std::make_shared<engine::AudioClip>("pew", "unread-pew.wav");
 };

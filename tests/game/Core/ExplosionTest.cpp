@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ListeningAudioDevice.h"
 #include "engine/core/Template.h"
 #include "engine/platform/AudioClip.h"
 #include "engine/platform/AudioDevice.h"
@@ -14,28 +15,7 @@
 
 namespace {
 
-// Writes down what it is asked to play.
-class ListeningDevice : public engine::AudioDevice {
-public:
-    engine::AudioVoice Play(const engine::AudioClip& clip,
-                            const engine::AudioPlayback& playback) override {
-        played.push_back(clip.name());
-        loops.push_back(playback.loop);
-        return {0, ++serial};
-    }
-    bool IsPlaying(engine::AudioVoice) const override { return false; }
-    void SetVolume(engine::AudioVoice, float) override {}
-    void Pause(engine::AudioVoice) override {}
-    void Resume(engine::AudioVoice) override {}
-    void Stop(engine::AudioVoice) override {}
-    bool silent() const override { return false; }
-
-    std::vector<std::string> played;
-    std::vector<bool> loops;
-
-private:
-    std::uint64_t serial = 0;
-};
+using core_test::ListeningAudioDevice;
 
 class ExplosionTest : public testing_support::EngineFixture,
                       public ::testing::WithParamInterface<bool> {
@@ -47,7 +27,7 @@ protected:
         Frames(3);
     }
 
-    ListeningDevice& device = engine.AddSystem(std::make_unique<ListeningDevice>());
+    ListeningAudioDevice& device = engine.AddSystem(std::make_unique<ListeningAudioDevice>());
     std::shared_ptr<engine::AudioClip> boom =
         std::make_shared<engine::AudioClip>("boom", "missing-boom.wav");
     engine::Template blast{"Explosion", [this](engine::SceneObject& root) {

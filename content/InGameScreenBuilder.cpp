@@ -22,18 +22,6 @@ namespace {
 using engine::SceneObject;
 namespace s = screen;
 
-// A label that floats up from a world position and goes.
-std::shared_ptr<engine::Template> FloatingLabel() {
-    static const auto label =
-        std::make_shared<engine::Template>("SkillshotText", [](SceneObject& root) {
-            auto& text = root.AddComponent<engine::WorldLabel>("", s::kLabelFontSize);
-            text.size = s::kLabelSize;
-            text.color = s::kGold;
-            root.AddComponent<GUI::SkilleventMarker>();
-        });
-    return label;
-}
-
 SceneObject& BuildPauseMarker(engine::Scene& scene, SceneObject& canvas) {
     SceneObject& marker = scene.CreateObject("PauseMarker", &canvas);
     AddImage(scene, marker, "Panel", "", {{0.5f, 0.5f}, {}, s::kPausePanelSize}, s::kPanel);
@@ -61,6 +49,17 @@ void Wire(SceneObject& host, GUI::GUIController& gui) {
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Template> FloatingLabel() {
+    static const auto label =
+        std::make_shared<engine::Template>("SkillshotText", [](engine::SceneObject& root) {
+            auto& text = root.AddComponent<engine::WorldLabel>("", screen::kLabelFontSize);
+            text.size = screen::kLabelSize;
+            text.color = screen::kGold;
+            root.AddComponent<GUI::SkilleventMarker>();
+        });
+    return label;
+}
 
 GUI::GUIController& BuildInGameScreen(engine::Scene& scene, Core::IntValue& score) {
     SceneObject& canvas = scene.CreateObject("Canvas");

@@ -9,6 +9,7 @@
 #include "content/FormationBuilder.h"
 #include "content/GameAssets.h"
 #include "content/HazardBuilder.h"
+#include "content/InGameScreenBuilder.h"
 #include "content/Listen.h"
 #include "content/Marker.h"
 #include "content/MusicBuilder.h"
@@ -237,17 +238,6 @@ void ClearFallingPowerups(const Event::GameEventArgsPtr&) {
             runtime.Destroy(*object);
         }
     }
-}
-
-std::shared_ptr<engine::Template> FloatingLabel() {
-    static const auto label =
-        std::make_shared<engine::Template>("SkillshotText", [](SceneObject& root) {
-            auto& text = root.AddComponent<engine::WorldLabel>("", s::kLabelFontSize);
-            text.size = s::kLabelSize;
-            text.color = s::kGold;
-            root.AddComponent<GUI::SkilleventMarker>();
-        });
-    return label;
 }
 
 GUI::InstructionsGUIController& BuildScreen(engine::Scene& scene, SceneObject& canvas) {

@@ -161,13 +161,14 @@ private:
 
     // What a lookup by type found on this object: the first match and whether there are more.
     // Components are only ever added, so an answer holds until the next one comes. The last few
-    // answers are kept inside the object, where a lookup finds them without another memory load.
+    // answers are kept inside the object, where a lookup finds them without another memory load;
+    // eight hold the kinds that one pass asks an object about (the autopilot asks seven).
     struct Found {
         std::uint32_t slot;
         bool many;
         void* first;
     };
-    static constexpr std::size_t kRemembered = 6;
+    static constexpr std::size_t kRemembered = 8;
     template <class T>
     Found Lookup() const {
         const auto slot = static_cast<std::uint32_t>(TypeSlot::Of<T>());

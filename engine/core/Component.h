@@ -18,6 +18,8 @@ public:
     ~Component() override;
 
     SceneObject& sceneObject() const { return *owner_; }
+    // On an object yet: a component is made before it is added to one.
+    bool attached() const { return owner_ != nullptr; }
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled on an active object that is not being removed: its hooks run.

@@ -1,10 +1,10 @@
 #include "game/Core/AutopilotController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/Core/Alien.h"
 #include "game/Core/AlienShootingController.h"
@@ -48,6 +48,23 @@ bool IsEnemyShot(const engine::SceneObject& object) {
     return owner != nullptr && owner->GetComponent<AlienShootingController>() != nullptr;
 }
 
+// Every kind of thing looked at is spawned, so only the objects of spawned things need a look,
+// in the scene's order: the order their objects were made in.
+std::vector<engine::SceneObject*> SpawnedObjects() {
+    std::vector<engine::SceneObject*> objects;
+    for (const Spawnable* spawnable : Spawnable::Existing()) {
+        if (spawnable->attached()) {
+            objects.push_back(&spawnable->sceneObject());
+        }
+    }
+    std::sort(objects.begin(), objects.end(),
+              [](const engine::SceneObject* a, const engine::SceneObject* b) {
+                  return a->id() < b->id();
+              });
+    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+    return objects;
+}
+
 }  // namespace
 
 float AutopilotController::GetDirection() {
@@ -79,21 +96,21 @@ float AutopilotController::GetDirection() {
 
 AutopilotController::Sightings AutopilotController::Look() {
     Sightings seen;
-    for (const auto& object : engine::Engine::Get().scene().objects()) {
+    for (engine::SceneObject* object : SpawnedObjects()) {
         if (object->isDestroyed() || !object->activeInHierarchy()) {
             continue;
         }
         if (IsEnemyShot(*object)) {
             seen.enemyShots.push_back(object->position());
         } else if (IsLive(object->GetComponent<Meteor>())) {
-            seen.meteors.push_back(object.get());
+            seen.meteors.push_back(object);
         } else if (IsLive(object->GetComponent<Upgrade>())) {
             seen.powerups.push_back(object->position());
         } else if (IsLive(object->GetComponent<Alien>())) {
             seen.aliens.push_back(object->position());
         } else if (IsLive(object->GetComponent<Spawnable>()) &&
                    object->name().find("BonusAlien") != std::string::npos) {
-            seen.bonusAliens.push_back(object.get());
+            seen.bonusAliens.push_back(object);
         }
     }
     return seen;

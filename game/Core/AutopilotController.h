@@ -45,7 +45,7 @@ public:
     float GetDirection() override;
 
 private:
-    // What the autopilot looks at, gathered in one pass over the scene.
+    // What the autopilot looks at, gathered in one pass over the spawned things.
     struct Sightings {
         std::vector<engine::Vec3> enemyShots;
         std::vector<const engine::SceneObject*> meteors;

@@ -6,6 +6,27 @@
 
 namespace Core {
 
+namespace {
+
+std::vector<Spawnable*>& existing() {
+    static std::vector<Spawnable*> all;
+    return all;
+}
+
+}  // namespace
+
+Spawnable::Spawnable() {
+    existing().push_back(this);
+}
+
+Spawnable::~Spawnable() {
+    std::erase(existing(), this);
+}
+
+const std::vector<Spawnable*>& Spawnable::Existing() {
+    return existing();
+}
+
 void Spawnable::Destroy() {
     engine::Engine::Get().Destroy(sceneObject());
 }

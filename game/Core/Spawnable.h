@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/Event/GameEvent.h"
@@ -11,6 +12,13 @@ namespace Core {
 // and its destruction so that others can count live objects without holding references.
 class Spawnable : public engine::Component {
 public:
+    Spawnable();
+    ~Spawnable() override;
+
+    // Every Spawnable that exists, on an object or not yet, in no particular order: what looks
+    // for spawned things need not search the whole scene for them.
+    static const std::vector<Spawnable*>& Existing();
+
     std::shared_ptr<Event::GameEvent> SpawnableCreatedEvent;
     std::shared_ptr<Event::GameEvent> SpawnableDestroyedEvent;
 

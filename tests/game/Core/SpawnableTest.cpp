@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -90,6 +91,26 @@ TEST_F(SpawnableTest, AnnouncesDestructionOnceAtTheEndOfTheFrame) {
 
     ASSERT_EQ(destroyedRecords.records.size(), 1u);
     EXPECT_EQ(destroyedRecords.records[0]->senderId, id);
+}
+
+TEST_F(SpawnableTest, IsListedFromItsMakingUntilItsObjectIsGone) {
+    auto listed = [](const Core::Spawnable* spawnable) {
+        const auto& all = Core::Spawnable::Existing();
+        return std::find(all.begin(), all.end(), spawnable) != all.end();
+    };
+    auto loose = std::make_shared<Core::Meteor>();
+    EXPECT_TRUE(listed(loose.get()));
+    EXPECT_FALSE(loose->attached());
+    engine::SceneObject& object = Spawn(false);
+    auto* spawned = object.GetComponent<Core::Spawnable>();
+    EXPECT_TRUE(listed(spawned));
+    EXPECT_TRUE(spawned->attached());
+    engine.Destroy(object);
+    Frames(1);
+    EXPECT_FALSE(listed(spawned));
+    std::size_t before = Core::Spawnable::Existing().size();
+    loose.reset();
+    EXPECT_EQ(Core::Spawnable::Existing().size(), before - 1);
 }
 
 TEST_F(SpawnableTest, MeteorDestroysItsObject) {

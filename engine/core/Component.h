@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -68,6 +69,11 @@ private:
     bool started_ = false;
     bool updateLeftAlone_ = false;
     bool physicsUpdateLeftAlone_ = false;
+    // Its place in the creation order of the engine's components, and the passes it is in.
+    std::uint64_t order_ = 0;
+    bool inUnstarted_ = false;
+    bool inUpdating_ = false;
+    bool inStepping_ = false;
 };
 
 }  // namespace engine

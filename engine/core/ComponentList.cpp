@@ -1,5 +1,6 @@
 #include "engine/core/ComponentList.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/core/Component.h"
@@ -8,19 +9,54 @@
 
 namespace engine {
 
+ComponentList::ComponentList()
+    : unstarted_(&Component::inUnstarted_),
+      updating_(&Component::inUpdating_),
+      stepping_(&Component::inStepping_) {}
+
 void ComponentList::Add(Component& component) {
+    component.order_ = nextOrder_++;
     components_.push_back(&component);
-    unstarted_.push_back(&component);
-    updating_.push_back(&component);
-    stepping_.push_back(&component);
+    for (Roster* roster : {&unstarted_, &updating_, &stepping_}) {
+        roster->items.push_back(&component);
+        component.*roster->listed = true;
+    }
+}
+
+void ComponentList::Revive(Component& component) {
+    if (!component.started_) {
+        Rejoin(unstarted_, component);
+    }
+    if (!component.updateLeftAlone_) {
+        Rejoin(updating_, component);
+    }
+    if (!component.physicsUpdateLeftAlone_) {
+        Rejoin(stepping_, component);
+    }
+}
+
+void ComponentList::Rejoin(Roster& roster, Component& component) {
+    if (component.*roster.listed) {
+        return;
+    }
+    auto at =
+        std::lower_bound(roster.items.begin(), roster.items.end(), component.order_,
+                         [](const Component* c, std::uint64_t order) { return c->order_ < order; });
+    auto index = static_cast<std::size_t>(at - roster.items.begin());
+    roster.items.insert(at, &component);
+    component.*roster.listed = true;
+    // Behind the running pass it would have been passed already; ahead, it is met in its turn.
+    if (roster.passing && index <= roster.cursor) {
+        ++roster.cursor;
+    }
 }
 
 void ComponentList::ForgetRemoved() {
     auto removed = [](Component* c) { return c->owner_->removed_; };
     std::erase_if(components_, removed);
-    std::erase_if(unstarted_, removed);
-    std::erase_if(updating_, removed);
-    std::erase_if(stepping_, removed);
+    for (Roster* roster : {&unstarted_, &updating_, &stepping_}) {
+        std::erase_if(roster->items, removed);
+    }
 }
 
 template <class F>
@@ -35,19 +71,32 @@ void ComponentList::ForEachLive(const char* hook, F&& f) {
 }
 
 template <class Call, class Done>
-void ComponentList::Pass(std::vector<Component*>& list, const char* hook, Call call, Done done) {
-    const std::size_t count = list.size();
-    bool anyDone = false;
-    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
-        Component* c = list[i];
+void ComponentList::Pass(Roster& roster, const char* hook, Call call, Done done) {
+    // Components added from here on come after this order, and wait for the next pass.
+    const std::uint64_t limit = nextOrder_;
+    bool anyLeaving = false;
+    roster.passing = true;
+    for (roster.cursor = 0; roster.cursor < roster.items.size(); ++roster.cursor) {
+        Component* c = roster.items[roster.cursor];
+        if (c->order_ >= limit) {
+            break;
+        }
         if (c->live_) {
             Guarded(c, hook, [&] { call(*c); });
         }
-        anyDone = anyDone || done(*c);
+        anyLeaving = anyLeaving || done(*c) || !c->live_;
     }
-    if (anyDone) {
-        std::erase_if(list, [&](Component* c) { return done(*c); });
+    roster.passing = false;
+    if (!anyLeaving) {
+        return;
     }
+    std::erase_if(roster.items, [&](Component* c) {
+        bool leaves = c->order_ < limit && (done(*c) || !c->live_);
+        if (leaves) {
+            c->*roster.listed = false;
+        }
+        return leaves;
+    });
 }
 
 // A class leaves a hook alone for all its components once one of them has said so: those not

@@ -115,6 +115,7 @@ private:
     friend class Component;
 
     void Register(Component& component) { components_.Add(component); }
+    void Revive(Component& component) { components_.Revive(component); }
     bool lifecycleSuspended() const { return suspended_ > 0; }
     void UnloadScene();
 

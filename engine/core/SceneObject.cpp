@@ -181,6 +181,7 @@ void SceneObject::RefreshComponent(Component& c, bool active) {
     bool shouldLive = active && c.enabled_;
     if (shouldLive && !c.live_) {
         c.live_ = true;
+        engine_->Revive(c);
         Guarded(&c, "OnEnable", [&] { c.OnEnable(); });
     } else if (!shouldLive && c.live_) {
         c.live_ = false;

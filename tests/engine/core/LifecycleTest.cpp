@@ -97,6 +97,54 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsAndUpdatesFromTheNextFrame
     EXPECT_EQ(core_test::Count(journal, "late:Update"), 1);
 }
 
+// Idle objects (pooled, long inactive) drop out of the frame's passes; woken, they are met
+// where creation order puts them, in the very pass that woke them when they come after the waker.
+TEST_F(LifecycleTest, ObjectsWokenDuringUpdateAreUpdatedInCreationOrderFromTheWakersTurn) {
+    SceneObject& early = Create("early");
+    early.AddComponent<Recorder>(journal, "early");
+    SceneObject& wakerObject = Create("waker");
+    Recorder& waker = wakerObject.AddComponent<Recorder>(journal, "waker");
+    SceneObject& late = Create("late");
+    late.AddComponent<Recorder>(journal, "late");
+    Frames(1);
+    early.SetActive(false);
+    late.SetActive(false);
+    Frames(3);
+    waker.onUpdate = [&](Recorder& self) {
+        self.onUpdate = nullptr;
+        early.SetActive(true);
+        late.SetActive(true);
+    };
+    journal.clear();
+    Frames(2);
+    EXPECT_EQ(core_test::Labels(journal, "Update"),
+              (std::vector<std::string>{"waker", "late", "early", "waker", "late"}));
+}
+
+TEST_F(LifecycleTest, ObjectsFirstWokenDuringStartStartInCreationOrderFromTheWakersTurn) {
+    SceneObject& early = Create("early");
+    early.AddComponent<Recorder>(journal, "early");
+    SceneObject& wakerObject = Create("waker");
+    Recorder& waker = wakerObject.AddComponent<Recorder>(journal, "waker");
+    SceneObject& late = Create("late");
+    late.AddComponent<Recorder>(journal, "late");
+    for (SceneObject* idle : {&early, &wakerObject, &late}) {
+        idle->SetActive(false);
+    }
+    Frames(3);
+    waker.onStart = [&](Recorder&) {
+        early.SetActive(true);
+        late.SetActive(true);
+    };
+    wakerObject.SetActive(true);
+    journal.clear();
+    Frames(2);
+    EXPECT_EQ(core_test::Labels(journal, "OnStart"),
+              (std::vector<std::string>{"waker", "late", "early"}));
+    EXPECT_EQ(core_test::Labels(journal, "Update"),
+              (std::vector<std::string>{"waker", "late", "early", "waker", "late"}));
+}
+
 TEST_F(LifecycleTest, DeactivatingParentDisablesEveryDescendantAndReactivatingEnablesThem) {
     SceneObject& root = Create("root");
     root.AddComponent<Recorder>(journal, "root");

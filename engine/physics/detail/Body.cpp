@@ -57,8 +57,10 @@ bool Body::MovedSince(std::uint64_t transformVersion) const {
     if (owner_.transformStamp() > transformVersion) {
         return true;
     }
-    for (const Collider* collider : colliders_) {
-        if (collider->sceneObject().transformStamp() > transformVersion) {
+    // Most colliders sit on the body's own object, whose stamp has just been read.
+    for (const Fitting& fitting : fittings_) {
+        const SceneObject& object = fitting.collider->sceneObject();
+        if (&object != &owner_ && object.transformStamp() > transformVersion) {
             return true;
         }
     }

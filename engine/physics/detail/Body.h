@@ -7,6 +7,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/Pose.h"
+#include "engine/physics/detail/ShapeGeometry.h"
 
 namespace engine {
 class Collider;
@@ -26,8 +27,14 @@ public:
     SceneObject& owner() const { return owner_; }
     const Rigidbody* rigidbody() const { return rigidbody_; }
     b2Body& get() const { return *body_; }
-    // The colliders whose fixtures sit on this body, in the order they came.
-    std::vector<Collider*>& colliders() { return colliders_; }
+    // A collider whose fixture sits on this body, and the outline the fixture was last given.
+    struct Fitting {
+        Collider* collider;
+        b2Fixture* fixture;
+        ShapeGeometry geometry;
+    };
+    // In the order the colliders came.
+    std::vector<Fitting>& fittings() { return fittings_; }
 
     void ApplySettings(const Rigidbody& rigidbody);
     // True when the object or one of the colliders' objects was moved, turned or scaled after
@@ -55,7 +62,7 @@ private:
     // rounding when the object has a parent.
     Pose objectPose_;
     Pose bodyPose_;
-    std::vector<Collider*> colliders_;
+    std::vector<Fitting> fittings_;
 };
 
 }  // namespace engine::detail

@@ -62,12 +62,11 @@ void Simulation::SyncBodies() {
 
 bool Simulation::ReshapeFixtures(Body& body) {
     bool reshaped = false;
-    for (Collider* collider : body.colliders()) {
-        Attachment& attachment = attachments_.at(collider);
-        ShapeGeometry now = ShapeGeometry::Of(*collider, body.owner());
-        if (!(now == attachment.geometry)) {
-            now.ApplyTo(*attachment.fixture);
-            attachment.geometry = now;
+    for (Body::Fitting& fitting : body.fittings()) {
+        ShapeGeometry now = ShapeGeometry::Of(*fitting.collider, body.owner());
+        if (!(now == fitting.geometry)) {
+            now.ApplyTo(*fitting.fixture);
+            fitting.geometry = now;
             reshaped = true;
         }
     }
@@ -82,7 +81,7 @@ void Simulation::Add(Rigidbody& rigidbody) {
     // Colliders below that lived on another body now belong to this one.
     for (Collider* collider : rigidbody.sceneObject().GetComponentsInChildren<Collider>()) {
         auto found = attachments_.find(collider);
-        if (found != attachments_.end() && found->second.body != &added &&
+        if (found != attachments_.end() && found->second != &added &&
             RigidbodyHomeOf(*collider) == &added) {
             Detach(*collider);
             waiting_.push_back(collider);
@@ -98,7 +97,10 @@ void Simulation::Remove(Rigidbody& rigidbody) {
     Body& body = *found->second;
     rigidbodies_.erase(found);
     // Colliders still live move to the next body up, or to one of their own.
-    std::vector<Collider*> orphans = body.colliders();
+    std::vector<Collider*> orphans;
+    for (const Body::Fitting& fitting : body.fittings()) {
+        orphans.push_back(fitting.collider);
+    }
     for (Collider* collider : orphans) {
         Detach(*collider);
         waiting_.push_back(collider);
@@ -149,8 +151,8 @@ void Simulation::Attach(Collider& collider) {
     }
     ShapeGeometry geometry = ShapeGeometry::Of(collider, body->owner());
     b2Fixture* fixture = geometry.CreateOn(body->get(), collider);
-    attachments_.emplace(&collider, Attachment{body, fixture, geometry});
-    body->colliders().push_back(&collider);
+    attachments_.emplace(&collider, body);
+    body->fittings().push_back({&collider, fixture, geometry});
     body->Wake();
     // The body may lag behind its object's latest move.
     dirty_ = true;
@@ -158,13 +160,17 @@ void Simulation::Attach(Collider& collider) {
 
 void Simulation::Detach(Collider& collider) {
     auto found = attachments_.find(&collider);
-    Attachment attachment = found->second;
+    Body& body = *found->second;
     attachments_.erase(found);
-    std::erase(attachment.body->colliders(), &collider);
+    auto& fittings = body.fittings();
+    auto fitting = std::find_if(fittings.begin(), fittings.end(),
+                                [&](const Body::Fitting& f) { return f.collider == &collider; });
+    b2Fixture* fixture = fitting->fixture;
+    fittings.erase(fitting);
     // Box2D reports the fixture's ending contacts inside this call; the recorder queues them.
-    attachment.body->get().DestroyFixture(attachment.fixture);
-    if (attachment.body->rigidbody() == nullptr) {
-        DestroyBody(*attachment.body);
+    body.get().DestroyFixture(fixture);
+    if (body.rigidbody() == nullptr) {
+        DestroyBody(body);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "engine/physics/detail/Body.h"
 #include "engine/physics/detail/ContactRecorder.h"
 #include "engine/physics/detail/EventQueue.h"
-#include "engine/physics/detail/ShapeGeometry.h"
 
 namespace engine::detail {
 
@@ -40,12 +39,6 @@ public:
     void Changed() { dirty_ = true; }
 
 private:
-    struct Attachment {
-        Body* body;
-        b2Fixture* fixture;
-        ShapeGeometry geometry;
-    };
-
     // The body of the nearest live Rigidbody on the collider's object or above.
     Body* RigidbodyHomeOf(const Collider& collider) const;
     void Attach(Collider& collider);
@@ -60,7 +53,8 @@ private:
     b2World world_{b2Vec2(0, -9.81f)};
     std::vector<std::unique_ptr<Body>> bodies_;
     std::unordered_map<const Rigidbody*, Body*> rigidbodies_;
-    std::unordered_map<const Collider*, Attachment> attachments_;
+    // The body each attached collider's fixture sits on.
+    std::unordered_map<const Collider*, Body*> attachments_;
     std::vector<Collider*> waiting_;
     std::uint64_t syncedVersion_ = 0;
     bool dirty_ = true;

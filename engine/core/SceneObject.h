@@ -61,13 +61,7 @@ public:
     static std::uint64_t transformVersion() { return transformVersion_; }
     // The transform version of the last write to this object's transform or to a parent's:
     // where it is not above a follower's last look, the object has not moved since.
-    std::uint64_t transformStamp() const {
-        std::uint64_t stamp = 0;
-        for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
-            stamp = std::max(stamp, o->transformStamp_);
-        }
-        return stamp;
-    }
+    std::uint64_t transformStamp() const { return transformStamp_; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -146,7 +140,15 @@ private:
         }
         return true;
     }
-    void TransformChanged() { transformStamp_ = ++transformVersion_; }
+    // Stamps the object and everything below it: objects are asked whether they moved far more
+    // often than moved, and the objects that move carry few children.
+    void TransformChanged() { Stamp(++transformVersion_); }
+    void Stamp(std::uint64_t version) {
+        transformStamp_ = version;
+        for (SceneObject* child : children_) {
+            child->Stamp(version);
+        }
+    }
 
     // The world values, worked out from the parent's and kept until this object or one above
     // it is moved, turned or scaled again: most objects are asked far more often than moved.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/ExpectNear.h"
@@ -125,6 +128,29 @@ TEST_F(TransformChainTest, TranslatingAChildMovesItInTheWorldByItsOwnAxes) {
     child.TranslateLocalAxes({0, -1, 0});
     ExpectNear(child.position(), {1, 0, 0});
     ExpectNear(child.localPosition(), {0, -1, 0});
+}
+
+// Followers (the physics bodies, the cached world values) ask whether an object moved since
+// their last look: a write to it or to anything above it counts, and nothing else does.
+TEST_F(TransformChainTest, AnObjectCountsAsMovedWhenItOrAnythingAboveItIsWritten) {
+    SceneObject& root = engine.CreateObject("root");
+    SceneObject& child = engine.CreateObject("child", &root);
+    SceneObject& grandchild = engine.CreateObject("grandchild", &child);
+    SceneObject& sibling = engine.CreateObject("sibling", &root);
+    SceneObject& elsewhere = engine.CreateObject("elsewhere");
+    auto movedBy = [&](const std::function<void()>& write) {
+        std::uint64_t look = SceneObject::transformVersion();
+        write();
+        return grandchild.transformStamp() > look;
+    };
+    EXPECT_TRUE(movedBy([&] { grandchild.setLocalPosition({1, 0, 0}); }));
+    EXPECT_TRUE(movedBy([&] { child.setLocalScale({2, 2, 1}); }));
+    EXPECT_TRUE(movedBy([&] { root.setRotation(Quat::AboutZ(30)); }));
+    EXPECT_FALSE(movedBy([&] { sibling.setPosition({3, 0, 0}); }));
+    EXPECT_FALSE(movedBy([&] { elsewhere.setPosition({3, 0, 0}); }));
+    EXPECT_TRUE(movedBy([&] { child.SetParent(&elsewhere); }));
+    EXPECT_TRUE(movedBy([&] { elsewhere.setPosition({0, 1, 0}); }));
+    EXPECT_FALSE(movedBy([&] { root.setPosition({0, 2, 0}); }));
 }
 
 }  // namespace

@@ -8,13 +8,21 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
 struct LogState {
-    std::map<int, Log::Listener> listeners;
+    // Shared, so that a message can hold on to the listeners it is told to while one of them
+    // removes itself or another.
+    std::map<int, std::shared_ptr<Log::Listener>> listeners;
+    // The listeners of the message being told, the trace and the text: kept between messages so
+    // that a line logged every frame allocates nothing once they have grown.
+    std::vector<std::shared_ptr<Log::Listener>> told;
+    std::string trace;
+    std::string message;
     int nextHandle = 1;
     std::unique_ptr<std::ofstream> file;
     bool quiet = false;
@@ -43,11 +51,11 @@ const char* Prefix(LogKind kind) {
 
 // Frames are named once per address: naming them is costly, and a line logged every frame (a
 // distance, a counter) comes from the same few places again and again.
-std::string StackTrace() {
+void StackTrace(std::string& text) {
     static std::unordered_map<void*, std::string> names;
     void* frames[32];
     int count = backtrace(frames, 32);
-    std::string text;
+    text.clear();
     // Skip the log's own frames.
     for (int i = 3; i < count; ++i) {
         auto [name, fresh] = names.try_emplace(frames[i]);
@@ -60,7 +68,6 @@ std::string StackTrace() {
         text += name->second;
         text += '\n';
     }
-    return text;
 }
 
 }  // namespace
@@ -83,12 +90,12 @@ void Log::Write(LogKind kind, std::string_view text) {
     if (kind == LogKind::Error || kind == LogKind::Exception) {
         ++state.errors;
     }
-    std::string line = std::string(Prefix(kind)) + ": " + std::string(text);
     if (!state.quiet) {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "%s: %.*s\n", Prefix(kind), static_cast<int>(text.size()),
+                     text.data());
     }
     if (state.file) {
-        *state.file << line << '\n';
+        *state.file << Prefix(kind) << ": " << text << '\n';
         state.file->flush();
     }
     // A listener that logs must not recurse into the listeners again.
@@ -96,24 +103,28 @@ void Log::Write(LogKind kind, std::string_view text) {
         return;
     }
     state.writing = true;
-    std::string trace = StackTrace();
-    std::string message(text);
-    auto listeners = state.listeners;
-    for (auto& [handle, listener] : listeners) {
+    StackTrace(state.trace);
+    state.message.assign(text);
+    // Those listening when the message came are told, even if one of them removes another.
+    for (const auto& [handle, listener] : state.listeners) {
+        state.told.push_back(listener);
+    }
+    for (const auto& listener : state.told) {
         // A listener that throws loses this message; the others and the log go on.
         try {
-            listener(message, trace, kind);
+            (*listener)(state.message, state.trace, kind);
         } catch (...) {
-            std::fprintf(stderr, "error: a log listener failed on: %s\n", message.c_str());
+            std::fprintf(stderr, "error: a log listener failed on: %s\n", state.message.c_str());
         }
     }
+    state.told.clear();
     state.writing = false;
 }
 
 int Log::AddListener(Listener listener) {
     LogState& state = State();
     int handle = state.nextHandle++;
-    state.listeners[handle] = std::move(listener);
+    state.listeners[handle] = std::make_shared<Listener>(std::move(listener));
     return handle;
 }
 

@@ -11,7 +11,8 @@ void LogReader::OnStart() {
             LogReader* reader = self.tryGet();
             engine::Text* shown = reader != nullptr ? reader->LogText.tryGet() : nullptr;
             if (shown != nullptr) {
-                shown->text = text + "\n" + stackTrace;
+                // Built in place: a line logged every frame reuses the text's room.
+                shown->text.assign(text).append("\n").append(stackTrace);
             }
         });
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/ColorByte.h"
+#include "engine/platform/sdl/DamageRegion.h"
 #include "engine/platform/sdl/SdlDrawList.h"
 #include "engine/platform/sdl/SdlFrameCapture.h"
 #include "engine/platform/sdl/SdlSpriteCache.h"
@@ -28,6 +29,9 @@
 namespace engine {
 
 namespace {
+
+// Past this share of the view, drawing only the changes saves too little to be worth its walk.
+constexpr double kMostChangedShare = 0.6;
 
 // The GL renderer string of the current GL context, or "" when there is none.
 std::string GlRendererName() {
@@ -101,6 +105,7 @@ SdlRenderer::SdlRenderer(SdlWindow& window, const SdlRendererOptions& options)
     if (software) {
         prepared_ = std::make_unique<SdlSpriteCache>(renderer_);
     }
+    keepsPixels_ = software;
     ScreenCapture::SetHandler([this](const std::string& path) { captures_.push_back(path); });
 }
 
@@ -114,6 +119,8 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::Render() {
     if (window_.displayLost()) {
+        // What the window shows when it comes back is nobody's guess.
+        shownWidth_ = 0;
         return;
     }
     int w = 0;
@@ -121,12 +128,15 @@ void SdlRenderer::Render() {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     list_->Clear();
     WriteScene(Viewport::Letterbox(w, h));
+    bool exposed = window_.TakeExposed();
     // The same list, size and background as last frame's draw the same picture, which the
     // window still shows (unless the system asked for it again, or a screenshot needs it).
     bool same = *list_ == *shown_ && w == shownWidth_ && h == shownHeight_ &&
-                background == shownBackground_ && captures_.empty() && !window_.TakeExposed();
+                background == shownBackground_ && captures_.empty() && !exposed;
     if (!same) {
-        DrawScene(w, h);
+        if (!DrawChanges(w, h, exposed)) {
+            DrawScene(w, h);
+        }
         TakeCaptures();
         SDL_RenderPresent(renderer_);
         std::swap(list_, shown_);
@@ -159,6 +169,27 @@ void SdlRenderer::DrawScene(int w, int h) {
     SDL_RenderSetClipRect(renderer_, &clip);
     list_->Draw(renderer_);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::DrawChanges(int w, int h, bool exposed) {
+    if (!keepsPixels_ || exposed || w != shownWidth_ || h != shownHeight_ ||
+        background != shownBackground_) {
+        return false;
+    }
+    Viewport view = Viewport::Letterbox(w, h);
+    DamageRegion& damage = damage_;
+    damage.Reset({static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
+                  static_cast<int>(view.height)});
+    list_->AddChangesFrom(*shown_, damage);
+    list_->HoldWholeWhatCutsWouldChange(damage);
+    damage.Seal();
+    if (damage.share() > kMostChangedShare) {
+        return false;
+    }
+    Color clear = ClearColour();
+    list_->Draw(renderer_, damage,
+                {ColorByte(clear.r), ColorByte(clear.g), ColorByte(clear.b), 255});
+    return true;
 }
 
 // A background that lets the black through, mixed with it.

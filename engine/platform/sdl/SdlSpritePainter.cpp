@@ -28,9 +28,12 @@ constexpr float kDefaultGlowSize = 0.6f;
 // The halo's layers: the share of the swell each reaches and how strongly it adds.
 constexpr std::array<std::pair<float, float>, 2> kGlowLayers{{{1.0f, 0.25f}, {0.5f, 0.45f}}};
 
-// A colour to 1/128 of each channel.
+// A colour to 1/48 of each channel. Each step of a rippling picture's tint draws all of it
+// again, and the gas cloud's slow colour cycle crosses a step of 1/128 every third frame or so;
+// its gas covers at most about half of each pixel, so a step of 1/48 moves none by more than
+// 3/255, which nobody sees go by.
 Color Steps(Color c) {
-    auto step = [](float v) { return std::round(v * 128) / 128; };
+    auto step = [](float v) { return std::round(v * 48) / 48; };
     return {step(c.r), step(c.g), step(c.b), step(c.a)};
 }
 
@@ -73,10 +76,8 @@ void CopyRippleRows(SdlDrawList& list, const SdlSpriteCache::Prepared& prepared,
         at.x = static_cast<int>(std::lround(strip.x));
         for (auto [first, last] : (*prepared.shown)[static_cast<std::size_t>(row)]) {
             SDL_Rect src{first, row, last - first, 1};
-            for (int y = at.y; y < at.y + at.h; ++y) {
-                list.Copy(prepared.texture, {at.x + first, y, last - first, 1}, {1, 1, 1, 1},
-                          prepared.opaque, prepared.version, &src);
-            }
+            list.CopyRows(prepared.texture, src, {at.x + first, at.y, last - first, at.h},
+                          prepared.opaque, prepared.version);
         }
     });
 }

@@ -28,12 +28,12 @@ constexpr float kDefaultGlowSize = 0.6f;
 // The halo's layers: the share of the swell each reaches and how strongly it adds.
 constexpr std::array<std::pair<float, float>, 2> kGlowLayers{{{1.0f, 0.25f}, {0.5f, 0.45f}}};
 
-// A colour to 1/48 of each channel. Each step of a rippling picture's tint draws all of it
-// again, and the gas cloud's slow colour cycle crosses a step of 1/128 every third frame or so;
-// its gas covers at most about half of each pixel, so a step of 1/48 moves none by more than
-// 3/255, which nobody sees go by.
+// A colour to 1/32 of each channel. Each step of a rippling picture's tint draws all of it
+// again, and the gas cloud's slow colour cycle crossed a step of 1/128 every third frame or so;
+// its gas covers a fifth of a pixel at most (a few specks of it half), so a step of 1/32 moves
+// its pixels by 2/255 (5/255), which nobody sees go by.
 Color Steps(Color c) {
-    auto step = [](float v) { return std::round(v * 48) / 48; };
+    auto step = [](float v) { return std::round(v * 32) / 32; };
     return {step(c.r), step(c.g), step(c.b), step(c.a)};
 }
 

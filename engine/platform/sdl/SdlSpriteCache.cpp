@@ -46,13 +46,18 @@ std::uint32_t LaidOver(std::uint32_t pixel, std::uint32_t under) {
     return mixed;
 }
 
+// Row `y` of pixels laid out `pitch` bytes apart.
+std::uint32_t* Row(void* pixels, int pitch, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * pitch);
+}
+
 // The spans of each row that are not `under`, joined across short gaps.
-SdlSpriteCache::Spans Shown(const std::vector<std::uint32_t>& pixels, int width, int height,
-                            std::uint32_t under) {
+SdlSpriteCache::Spans Shown(void* pixels, int pitch, int width, int height, std::uint32_t under) {
     SdlSpriteCache::Spans rows(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         std::vector<SdlSpriteCache::Span>& spans = rows[static_cast<std::size_t>(y)];
-        const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
+        const std::uint32_t* row = Row(pixels, pitch, y);
         for (int x = 0; x < width; ++x) {
             if (row[x] == under) {
                 continue;
@@ -176,33 +181,38 @@ SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look, Spans& shown)
     // Judged on the art: a clear pixel the scaling leaves out at most costs a blended copy.
     bool opaque = std::all_of(colours.begin(), colours.end(),
                               [](std::uint32_t colour) { return colour >> 24 == 255; });
-    std::vector<std::uint32_t>& pixels = pixels_;
-    pixels.resize(static_cast<std::size_t>(look.width * look.height));
+    // An opaque picture in the window's own format (the same bytes, the alpha unread) is copied
+    // straight, where one with an alpha channel is converted pixel by pixel. The picture is
+    // written straight into the texture's own pixels: a copy made first would be one more
+    // picture's worth of memory.
+    SDL_Texture* texture = look.lasting ? TakeLeftBehind(look, opaque) : nullptr;
+    if (texture == nullptr) {
+        texture =
+            SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_STREAMING, look.width, look.height);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
+        return {};
+    }
     for (int y = 0; y < look.height; ++y) {
         int sy = Nearest(look.flipY ? look.height - 1 - y : y, look.height, art.height);
         const std::uint32_t* row = colours.data() + static_cast<std::ptrdiff_t>(sy) * art.width;
-        std::uint32_t* out = pixels.data() + static_cast<std::ptrdiff_t>(y) * look.width;
+        std::uint32_t* out = Row(pixels, pitch, y);
         for (int x = 0; x < look.width; ++x) {
             out[x] = row[columns[static_cast<std::size_t>(x)]];
         }
     }
     const Spans* spans = nullptr;
     if (laidOver) {
-        shown = Shown(pixels, look.width, look.height, LaidOver(0, Packed(look.under)));
+        shown = Shown(pixels, pitch, look.width, look.height, LaidOver(0, Packed(look.under)));
         spans = &shown;
     }
-    // An opaque picture in the window's own format (the same bytes, the alpha unread) is copied
-    // straight, where one with an alpha channel is converted pixel by pixel.
-    SDL_Texture* texture = look.lasting ? TakeLeftBehind(look, opaque) : nullptr;
-    if (texture == nullptr) {
-        texture =
-            SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                              SDL_TEXTUREACCESS_STATIC, look.width, look.height);
-    }
-    if (texture == nullptr) {
-        return {};
-    }
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), look.width * 4);
+    SDL_UnlockTexture(texture);
     return {texture, opaque, spans, ++made_};
 }
 

@@ -94,8 +94,6 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     long frame_ = 1;
-    // Kept from one preparation to the next, which then needs no new memory.
-    std::vector<std::uint32_t> pixels_;
     std::uint64_t made_ = 0;
 };
 

@@ -176,6 +176,46 @@ void SdlDrawList::Command::DrawOn(SDL_Renderer* renderer, const SDL_Rect* clip) 
     }
 }
 
+void SdlDrawList::FindCoveredRows(const SDL_Rect& view) {
+    coveredView_ = view;
+    coveredRows_.assign(static_cast<std::size_t>(std::max(view.h, 0)), false);
+    for (const Command& c : commands_) {
+        // Turned, a picture leaves its corners; blended, it lets through what is under it.
+        if (c.blend != SDL_BLENDMODE_NONE || c.turned || c.reach.x > view.x ||
+            c.reach.x + c.reach.w < view.x + view.w) {
+            continue;
+        }
+        int top = std::max(c.reach.y, view.y) - view.y;
+        int bottom = std::min(c.reach.y + c.reach.h, view.y + view.h) - view.y;
+        for (int row = top; row < bottom; ++row) {
+            coveredRows_[static_cast<std::size_t>(row)] = true;
+        }
+    }
+}
+
+void SdlDrawList::FillUncovered(SDL_Renderer* renderer, const SDL_Rect& area,
+                                SDL_Color colour) const {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
+    auto covered = [&](int y) {
+        int row = y - coveredView_.y;
+        return row >= 0 && row < static_cast<int>(coveredRows_.size()) &&
+               coveredRows_[static_cast<std::size_t>(row)];
+    };
+    for (int y = area.y; y < area.y + area.h;) {
+        if (covered(y)) {
+            ++y;
+            continue;
+        }
+        int top = y;
+        while (y < area.y + area.h && !covered(y)) {
+            ++y;
+        }
+        SDL_Rect band{area.x, top, area.w, y - top};
+        SDL_RenderFillRect(renderer, &band);
+    }
+}
+
 void SdlDrawList::Draw(SDL_Renderer* renderer) const {
     for (const Command& c : commands_) {
         c.DrawOn(renderer);
@@ -186,9 +226,9 @@ void SdlDrawList::Draw(SDL_Renderer* renderer, const DamageRegion& damage,
                        SDL_Color background) const {
     const std::vector<SDL_Rect>& rects = damage.rects();
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-    SDL_RenderFillRects(renderer, rects.data(), static_cast<int>(rects.size()));
+    for (const SDL_Rect& r : rects) {
+        FillUncovered(renderer, r, background);
+    }
     // The rectangles never overlap, so each pixel still sees the commands in their order. One
     // that must not be cut lies wholly in the damage: its own reach is its clip.
     for (const Command& c : commands_) {

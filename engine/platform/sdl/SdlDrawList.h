@@ -20,7 +20,10 @@ class DamageRegion;
 // few small things move over a large still picture.
 class SdlDrawList {
 public:
-    void Clear() { commands_.clear(); }
+    void Clear() {
+        commands_.clear();
+        coveredRows_.clear();
+    }
     bool empty() const { return commands_.empty(); }
     // A plain rectangle, without blending at full strength.
     void Fill(const SDL_Rect& at, Color color);
@@ -38,9 +41,15 @@ public:
     void CopyTurned(SDL_Texture* texture, const SDL_FRect& at, float degrees, int flip, Color tint,
                     bool opaque);
 
+    // Finds the rows of `view` that an opaque command covers from side to side: there the
+    // background never shows, and drawing it would be wasted.
+    void FindCoveredRows(const SDL_Rect& view);
+    // Fills `area` with `colour`, but on the covered rows.
+    void FillUncovered(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Color colour) const;
+
     void Draw(SDL_Renderer* renderer) const;
-    // Only within `damage`, sealed: its rectangles filled with `background`, then drawn over by
-    // what reaches into them, in order.
+    // Only within `damage`, sealed: its rectangles filled with `background` (but on the covered
+    // rows), then drawn over by what reaches into them, in order.
     void Draw(SDL_Renderer* renderer, const DamageRegion& damage, SDL_Color background) const;
 
     // Marks in `damage` where this list's picture may differ from the one `before` drew on the
@@ -85,6 +94,8 @@ private:
     void Push(Command c);
 
     std::vector<Command> commands_;
+    SDL_Rect coveredView_{};
+    std::vector<bool> coveredRows_;  // of coveredView_, from its top
     // Kept from one pairing to the next, for their memory.
     mutable std::vector<bool> paired_;
     mutable std::vector<std::pair<std::size_t, std::size_t>> byHash_;  // (hash, index)

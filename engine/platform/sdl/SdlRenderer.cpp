@@ -30,6 +30,11 @@ namespace engine {
 
 namespace {
 
+SDL_Rect ViewRect(const Viewport& view) {
+    return {static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
+            static_cast<int>(view.height)};
+}
+
 // Past this share of the view, drawing only the changes saves too little to be worth its walk.
 constexpr double kMostChangedShare = 0.6;
 
@@ -127,7 +132,12 @@ void SdlRenderer::Render() {
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     list_->Clear();
-    WriteScene(Viewport::Letterbox(w, h));
+    Viewport view = Viewport::Letterbox(w, h);
+    WriteScene(view);
+    if (keepsPixels_) {
+        // A GPU clears its whole picture for next to nothing.
+        list_->FindCoveredRows(ViewRect(view));
+    }
     bool exposed = window_.TakeExposed();
     // The same list, size and background as last frame's draw the same picture, which the
     // window still shows (unless the system asked for it again, or a screenshot needs it).
@@ -162,9 +172,7 @@ void SdlRenderer::WriteScene(const Viewport& view) {
 }
 
 void SdlRenderer::DrawScene(int w, int h) {
-    Viewport view = Viewport::Letterbox(w, h);
-    SDL_Rect clip{static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
-                  static_cast<int>(view.height)};
+    SDL_Rect clip = ViewRect(Viewport::Letterbox(w, h));
     ClearBackground(clip, w, h);
     SDL_RenderSetClipRect(renderer_, &clip);
     list_->Draw(renderer_);
@@ -176,10 +184,8 @@ bool SdlRenderer::DrawChanges(int w, int h, bool exposed) {
         background != shownBackground_) {
         return false;
     }
-    Viewport view = Viewport::Letterbox(w, h);
     DamageRegion& damage = damage_;
-    damage.Reset({static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
-                  static_cast<int>(view.height)});
+    damage.Reset(ViewRect(Viewport::Letterbox(w, h)));
     list_->AddChangesFrom(*shown_, damage);
     list_->HoldWholeWhatCutsWouldChange(damage);
     damage.Seal();
@@ -202,15 +208,9 @@ Color SdlRenderer::ClearColour() const {
 // black.
 void SdlRenderer::ClearBackground(const SDL_Rect& view, int width, int height) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     Color clear = ClearColour();
-    SDL_SetRenderDrawColor(renderer_, ColorByte(clear.r), ColorByte(clear.g), ColorByte(clear.b),
-                           255);
-    if (view.x <= 0 && view.y <= 0 && view.w >= width && view.h >= height) {
-        SDL_RenderClear(renderer_);
-        return;
-    }
-    SDL_RenderFillRect(renderer_, &view);
+    list_->FillUncovered(renderer_, view,
+                         {ColorByte(clear.r), ColorByte(clear.g), ColorByte(clear.b), 255});
     const SDL_Rect bars[] = {
         {0, 0, width, view.y},
         {0, view.y + view.h, width, height - view.y - view.h},

@@ -19,9 +19,6 @@ namespace {
 constexpr long kKeptFrames = 120;
 // Larger pictures are copied the slow way rather than kept: they are rare, and memory is not.
 constexpr int kMostPixels = 128 * 1024;
-// Runs of the colour underneath shorter than this are copied along with their neighbours: one
-// copy fewer is worth more than the few pixels it saves.
-constexpr int kShortestGap = 64;
 
 std::uint32_t Packed(Color c) {
     return static_cast<std::uint32_t>(ColorByte(c.r)) << 24 |
@@ -50,26 +47,6 @@ std::uint32_t LaidOver(std::uint32_t pixel, std::uint32_t under) {
 std::uint32_t* Row(void* pixels, int pitch, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
                                             static_cast<std::ptrdiff_t>(y) * pitch);
-}
-
-// The spans of each row that are not `under`, joined across short gaps.
-SdlSpriteCache::Spans Shown(void* pixels, int pitch, int width, int height, std::uint32_t under) {
-    SdlSpriteCache::Spans rows(static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        std::vector<SdlSpriteCache::Span>& spans = rows[static_cast<std::size_t>(y)];
-        const std::uint32_t* row = Row(pixels, pitch, y);
-        for (int x = 0; x < width; ++x) {
-            if (row[x] == under) {
-                continue;
-            }
-            if (!spans.empty() && x - spans.back().last < kShortestGap) {
-                spans.back().last = x + 1;
-            } else {
-                spans.push_back({x, x + 1});
-            }
-        }
-    }
-    return rows;
 }
 
 }  // namespace
@@ -111,7 +88,7 @@ SdlSpriteCache::Prepared SdlSpriteCache::Find(const Look& look) {
     bool ownSize = look.width == look.art->width && look.height == look.art->height;
     bool again = !first && entry.lastDrawn == frame_ - 1;
     if (entry.prepared.texture == nullptr && (ownSize || again || look.lasting)) {
-        entry.prepared = Prepare(look, entry.shown);
+        entry.prepared = Prepare(look);
         entry.lasting = look.lasting;
     }
     entry.lastDrawn = frame_;
@@ -151,7 +128,7 @@ SDL_Texture* SdlSpriteCache::TakeLeftBehind(const Look& look, bool opaque) {
 
 // Scaled by the nearest pixel and tinted as SDL's own copies do: each channel times the tint's,
 // over 255.
-SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look, Spans& shown) {
+SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look) {
     const PixelArt& art = *look.art;
     const PixelArt::Rgba* source = art.frame(look.frame);
     std::uint32_t tint = Packed(look.color);
@@ -207,13 +184,8 @@ SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look, Spans& shown)
             out[x] = row[columns[static_cast<std::size_t>(x)]];
         }
     }
-    const Spans* spans = nullptr;
-    if (laidOver) {
-        shown = Shown(pixels, pitch, look.width, look.height, LaidOver(0, Packed(look.under)));
-        spans = &shown;
-    }
     SDL_UnlockTexture(texture);
-    return {texture, opaque, spans, ++made_};
+    return {texture, opaque, ++made_};
 }
 
 }  // namespace engine

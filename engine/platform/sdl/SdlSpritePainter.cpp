@@ -67,18 +67,16 @@ void CopyRipple(SdlDrawList& list, SDL_Texture* texture, Color tint, bool opaque
     });
 }
 
-// A picture prepared at the width it is drawn: each row of a strip is copied as it is, without
-// the software renderer's per-pixel stretch, and only the spans of it that are `shown`.
-void CopyRippleRows(SdlDrawList& list, const SdlSpriteCache::Prepared& prepared, int rows,
-                    const SDL_FRect& dest, const Sprite& sprite, float pixelsPerUnit) {
+// A picture prepared at the width it is drawn: each of its rows is copied down its strip as it
+// is, without the software renderer's per-pixel stretch. Laid over the backdrop, its rows are
+// opaque from end to end: where they cross the view, nothing of the background need be drawn.
+void CopyRippleRows(SdlDrawList& list, const SdlSpriteCache::Prepared& prepared, int width,
+                    int rows, const SDL_FRect& dest, const Sprite& sprite, float pixelsPerUnit) {
     ForEachRippleRow(rows, dest, sprite, pixelsPerUnit, [&](int row, const SDL_FRect& strip) {
         SDL_Rect at = PixelSnap(strip);
         at.x = static_cast<int>(std::lround(strip.x));
-        for (auto [first, last] : (*prepared.shown)[static_cast<std::size_t>(row)]) {
-            SDL_Rect src{first, row, last - first, 1};
-            list.CopyRows(prepared.texture, src, {at.x + first, at.y, last - first, at.h},
-                          prepared.opaque, prepared.version);
-        }
+        at.w = width;
+        list.CopyRows(prepared.texture, {0, row, width, 1}, at, prepared.opaque, prepared.version);
     });
 }
 
@@ -191,7 +189,7 @@ bool SdlSpritePainter::CopyPreparedRipple(const SdlTextures::Picture& picture,
                                   true};
         SdlSpriteCache::Prepared prepared = cache_->Find(look);
         if (prepared.texture != nullptr) {
-            CopyRippleRows(list_, prepared, rows, dest, sprite, pixelsPerUnit);
+            CopyRippleRows(list_, prepared, look.width, rows, dest, sprite, pixelsPerUnit);
             return true;
         }
     }

@@ -45,6 +45,12 @@ struct Canvas {
         list.Draw(renderer, damage, kBackground);
         SDL_RenderFlush(renderer);
     }
+    // As the window draws a whole frame: the background only where nothing opaque covers it.
+    void DrawWholeUncovered(const SdlDrawList& list) {
+        list.FillUncovered(renderer, kView, kBackground);
+        list.Draw(renderer);
+        SDL_RenderFlush(renderer);
+    }
     std::uint32_t at(int x, int y) const {
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
         return reinterpret_cast<const std::uint32_t*>(row)[x];
@@ -106,6 +112,19 @@ const Case kCases[] = {
      [](SdlDrawList& l, SDL_Texture* t) {
          Still(l, t);
          l.Fill({110, 28, 6, 6}, {1, 1, 1, 1});
+     }},
+    {"AFillPassesUnderABandAcrossTheView",
+     [](SdlDrawList& l, SDL_Texture* t) {
+         l.Fill({20, 30, 10, 30}, {1, 0, 0, 1});
+         SDL_Rect row{0, 1, 4, 1};
+         l.CopyRows(t, row, {-2, 40, kWidth + 4, 8}, true, 0);
+         l.Fill({60, 36, 10, 20}, {0, 1, 0, 0.5f});
+     },
+     [](SdlDrawList& l, SDL_Texture* t) {
+         l.Fill({24, 30, 10, 30}, {1, 0, 0, 1});
+         SDL_Rect row{0, 1, 4, 1};
+         l.CopyRows(t, row, {-2, 40, kWidth + 4, 8}, true, 0);
+         l.Fill({64, 36, 10, 20}, {0, 1, 0, 0.5f});
      }},
     {"APictureTurnsPaleInPlace",
      [](SdlDrawList& l, SDL_Texture* t) {
@@ -176,6 +195,7 @@ TEST_P(DrawingChanges, LeaveThePixelsOfTheWholeFrame) {
     GetParam().after(afterWhole, forWhole);
 
     changes.DrawWhole(before);
+    after.FindCoveredRows(kView);
     DamageRegion damage(kView);
     after.AddChangesFrom(before, damage);
     after.HoldWholeWhatCutsWouldChange(damage);
@@ -193,6 +213,37 @@ TEST_P(DrawingChanges, LeaveThePixelsOfTheWholeFrame) {
     EXPECT_EQ(differing, 0);
     SDL_DestroyTexture(forChanges);
     SDL_DestroyTexture(forWhole);
+}
+
+// Drawn whole, a frame clears only the rows no opaque command covers from side to side.
+TEST(DrawList, ClearsOnlyWhereTheBackgroundShows) {
+    Canvas uncovered;
+    Canvas cleared;
+    SDL_Texture* forUncovered = Picture(uncovered.renderer);
+    SDL_Texture* forCleared = Picture(cleared.renderer);
+    auto write = [](SdlDrawList& l, SDL_Texture* t) {
+        SDL_Rect row{0, 0, 4, 1};
+        l.CopyRows(t, row, {0, 10, kWidth, 20}, true, 0);      // opaque across: covers
+        l.CopyRows(t, row, {0, 40, kWidth - 1, 10}, true, 0);  // a pixel short: does not
+        l.Fill({0, 60, kWidth, 10}, {1, 1, 1, 0.5f});          // see-through: does not
+    };
+    SdlDrawList list;
+    write(list, forUncovered);
+    SdlDrawList reference;
+    write(reference, forCleared);
+    // What the last frame left: none of it may show through.
+    SDL_SetRenderDrawColor(uncovered.renderer, 255, 0, 255, 255);
+    SDL_RenderClear(uncovered.renderer);
+    list.FindCoveredRows(kView);
+    uncovered.DrawWholeUncovered(list);
+    cleared.DrawWhole(reference);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            ASSERT_EQ(uncovered.at(x, y), cleared.at(x, y)) << "at " << x << ", " << y;
+        }
+    }
+    SDL_DestroyTexture(forUncovered);
+    SDL_DestroyTexture(forCleared);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, DrawingChanges, ::testing::ValuesIn(kCases),

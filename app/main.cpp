@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <string>
 #include <vector>
 
@@ -6,6 +8,9 @@
 #include "content/Scenes.h"
 
 int main(int argc, char** argv) {
+    // One heap for every thread: the sound thread's few small allocations would otherwise get
+    // an arena of their own, whose pages stay resident for a couple of kilobytes in use.
+    mallopt(M_ARENA_MAX, 1);
     app::Options options;
     if (auto exitCode = app::ParseOptions(argc, argv, options, content::SceneNames())) {
         return *exitCode;

@@ -175,13 +175,13 @@ inline constexpr engine::Color kShipHitFlash{1, 0.2f, 0.2f, 1};
 inline constexpr float kShipHitFlashSeconds = 0.6f;
 
 // The gas cloud behind the formation: wider than the field, drawn under everything, rippling
-// slowly, drifting a little each way over twelve seconds, from deep blue through violet to
-// teal and back in about 38 s.
+// gently (each pixel a row sways across draws that row again), drifting a little each way over
+// twelve seconds, from deep blue through violet to teal and back in about 38 s.
 inline constexpr engine::Vec3 kNebulaPosition{0, 1.5f, 0};
 inline constexpr engine::Vec2 kNebulaSize{30.0f, 13.0f};
 inline constexpr int kNebulaOrder = -10;
-inline constexpr float kNebulaRippleSpeed = 1.5f;
-inline constexpr float kNebulaRippleAmplitude = 0.12f;
+inline constexpr float kNebulaRippleSpeed = 1.1f;
+inline constexpr float kNebulaRippleAmplitude = 0.08f;
 inline constexpr engine::Color kNebulaColors[] = {
     {0.3f, 0.4f, 1.0f, 1}, {0.75f, 0.35f, 1.0f, 1}, {0.25f, 0.9f, 0.85f, 1}};
 inline constexpr float kNebulaColorSeconds = 6.0f;

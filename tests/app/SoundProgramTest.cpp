@@ -1,5 +1,6 @@
 // The whole game in a window with its sound going to SDL's disk driver, which writes what the
-// mixer plays into a file: signed 16-bit stereo samples, 44.1 kHz, as the game opens its audio.
+// mixer plays into a file: signed 16-bit samples in the sounds' own format, which the game mixes
+// in.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "engine/platform/SoundFormat.h"
 #include "engine/platform/TempFolder.h"
 #include "support/CaseName.h"
 
@@ -20,7 +22,7 @@ using testing_support::DataDirOption;
 using testing_support::RunProgram;
 
 constexpr double kSecondsOfPlay = 15;
-constexpr double kSamplesPerSecond = 44100 * 2;
+constexpr double kSamplesPerSecond = engine::SoundFormat::kRate * engine::SoundFormat::kChannels;
 
 std::vector<std::int16_t> ReadSamples(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/platform/SoundFormat.h"
+
 namespace synth {
 
 enum class Wave { Square, Triangle, Sine, Noise };
@@ -27,7 +29,7 @@ struct Tone {
 // Mono samples at a fixed rate, onto which tones are mixed.
 class SampleBuffer {
 public:
-    static constexpr int kRate = 22050;
+    static constexpr int kRate = engine::SoundFormat::kRate;
 
     explicit SampleBuffer(double seconds);
 

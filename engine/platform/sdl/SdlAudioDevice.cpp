@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AudioClip.h"
+#include "engine/platform/SoundFormat.h"
 #include "engine/platform/headless/SilentAudioDevice.h"
 
 namespace engine {
@@ -22,8 +23,13 @@ void AddError(std::string& error, const std::string& driver, const std::string& 
         (error.empty() ? "" : "; ") + (driver.empty() ? "default driver" : driver) + ": " + what;
 }
 
+// About 23 ms of sound per mix, as short as the mixer keeps up with on a busy machine.
+constexpr int kMixSamples = 512;
+
 // Opens SDL's audio and the mixer with one driver ("" leaves the choice to SDL). Our sounds
 // are WAV files, which SDL_mixer reads without a decoder library, so Mix_Init is not needed.
+// The mixer keeps to the sounds' own format (no changes allowed): SDL converts its output to
+// what the sound card wants, and no cue is decoded larger than its file.
 bool TryDriver(const std::string& driver, std::string& error) {
     if (!driver.empty()) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
@@ -31,7 +37,8 @@ bool TryDriver(const std::string& driver, std::string& error) {
     bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!opened) {
         AddError(error, driver, SDL_GetError());
-    } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    } else if (Mix_OpenAudioDevice(SoundFormat::kRate, MIX_DEFAULT_FORMAT, SoundFormat::kChannels,
+                                   kMixSamples, nullptr, 0) != 0) {
         AddError(error, driver, Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         opened = false;

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/ColorByte.h"
+#include "engine/platform/sdl/DamageRegion.h"
 #include "engine/platform/sdl/SdlDrawList.h"
 #include "engine/platform/sdl/SdlFrameCapture.h"
 #include "engine/platform/sdl/SdlSpriteCache.h"
@@ -28,6 +29,14 @@
 namespace engine {
 
 namespace {
+
+SDL_Rect ViewRect(const Viewport& view) {
+    return {static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
+            static_cast<int>(view.height)};
+}
+
+// Past this share of the view, drawing only the changes saves too little to be worth its walk.
+constexpr double kMostChangedShare = 0.6;
 
 // The GL renderer string of the current GL context, or "" when there is none.
 std::string GlRendererName() {
@@ -101,6 +110,7 @@ SdlRenderer::SdlRenderer(SdlWindow& window, const SdlRendererOptions& options)
     if (software) {
         prepared_ = std::make_unique<SdlSpriteCache>(renderer_);
     }
+    keepsPixels_ = software;
     ScreenCapture::SetHandler([this](const std::string& path) { captures_.push_back(path); });
 }
 
@@ -114,19 +124,29 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::Render() {
     if (window_.displayLost()) {
+        // What the window shows when it comes back is nobody's guess.
+        shownWidth_ = 0;
         return;
     }
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     list_->Clear();
-    WriteScene(Viewport::Letterbox(w, h));
+    Viewport view = Viewport::Letterbox(w, h);
+    WriteScene(view);
+    if (keepsPixels_) {
+        // A GPU clears its whole picture for next to nothing.
+        list_->FindCoveredRows(ViewRect(view));
+    }
+    bool exposed = window_.TakeExposed();
     // The same list, size and background as last frame's draw the same picture, which the
     // window still shows (unless the system asked for it again, or a screenshot needs it).
     bool same = *list_ == *shown_ && w == shownWidth_ && h == shownHeight_ &&
-                background == shownBackground_ && captures_.empty() && !window_.TakeExposed();
+                background == shownBackground_ && captures_.empty() && !exposed;
     if (!same) {
-        DrawScene(w, h);
+        if (!DrawChanges(w, h, exposed)) {
+            DrawScene(w, h);
+        }
         TakeCaptures();
         SDL_RenderPresent(renderer_);
         std::swap(list_, shown_);
@@ -152,13 +172,30 @@ void SdlRenderer::WriteScene(const Viewport& view) {
 }
 
 void SdlRenderer::DrawScene(int w, int h) {
-    Viewport view = Viewport::Letterbox(w, h);
-    SDL_Rect clip{static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
-                  static_cast<int>(view.height)};
+    SDL_Rect clip = ViewRect(Viewport::Letterbox(w, h));
     ClearBackground(clip, w, h);
     SDL_RenderSetClipRect(renderer_, &clip);
     list_->Draw(renderer_);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::DrawChanges(int w, int h, bool exposed) {
+    if (!keepsPixels_ || exposed || w != shownWidth_ || h != shownHeight_ ||
+        background != shownBackground_) {
+        return false;
+    }
+    DamageRegion& damage = damage_;
+    damage.Reset(ViewRect(Viewport::Letterbox(w, h)));
+    list_->AddChangesFrom(*shown_, damage);
+    list_->HoldWholeWhatCutsWouldChange(damage);
+    damage.Seal();
+    if (damage.share() > kMostChangedShare) {
+        return false;
+    }
+    Color clear = ClearColour();
+    list_->Draw(renderer_, damage,
+                {ColorByte(clear.r), ColorByte(clear.g), ColorByte(clear.b), 255});
+    return true;
 }
 
 // A background that lets the black through, mixed with it.
@@ -171,15 +208,9 @@ Color SdlRenderer::ClearColour() const {
 // black.
 void SdlRenderer::ClearBackground(const SDL_Rect& view, int width, int height) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     Color clear = ClearColour();
-    SDL_SetRenderDrawColor(renderer_, ColorByte(clear.r), ColorByte(clear.g), ColorByte(clear.b),
-                           255);
-    if (view.x <= 0 && view.y <= 0 && view.w >= width && view.h >= height) {
-        SDL_RenderClear(renderer_);
-        return;
-    }
-    SDL_RenderFillRect(renderer_, &view);
+    list_->FillUncovered(renderer_, view,
+                         {ColorByte(clear.r), ColorByte(clear.g), ColorByte(clear.b), 255});
     const SDL_Rect bars[] = {
         {0, 0, width, view.y},
         {0, view.y + view.h, width, height - view.y - view.h},

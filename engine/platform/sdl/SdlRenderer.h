@@ -6,6 +6,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Vector.h"
+#include "engine/platform/sdl/DamageRegion.h"
 #include "engine/render/PixelArtLibrary.h"
 #include "engine/render/Viewport.h"
 
@@ -30,7 +31,8 @@ struct SdlRendererOptions {
 // Draws each frame into the window: the letterboxed view's background, every shown sprite by
 // draw order through the main camera, then the canvases; carries out screenshot requests; then
 // presents. Presenting waits for the display when vsync is available. A frame that would draw
-// what the window already shows is not drawn again. It draws with the GPU
+// what the window already shows is not drawn again, and with the software renderer only what
+// changed since the frame shown is drawn again. It draws with the GPU
 // renderer or SDL's software renderer, as the window's pick says (and says once in the log);
 // either way opaque things are drawn without blending, unturned pictures are copied without
 // the rotation path and nothing outside the view is drawn, so every pixel is written about once.
@@ -55,6 +57,9 @@ private:
     // Writes the frame's drawing into the list, drawing nothing yet.
     void WriteScene(const Viewport& view);
     void DrawScene(int width, int height);
+    // Draws again only where this frame's list differs from the one shown; false (drawing
+    // nothing) where the window's pixels cannot be trusted or most of the view changed.
+    bool DrawChanges(int width, int height, bool exposed);
     Color ClearColour() const;
     void ClearBackground(const SDL_Rect& view, int width, int height);
     void TakeCaptures();
@@ -67,6 +72,10 @@ private:
     std::unique_ptr<SdlTextCache> text_;
     // Only for the software renderer: a GPU scales and tints as it copies, for nothing.
     std::unique_ptr<SdlSpriteCache> prepared_;
+    // The software renderer draws into the window's own pixels, which stay between frames; a
+    // GPU's back buffer is not kept.
+    bool keepsPixels_ = false;
+    DamageRegion damage_;
     std::vector<std::string> captures_;
     // This frame's drawing, and the last one presented with what it was drawn on.
     std::unique_ptr<SdlDrawList> list_;

@@ -19,9 +19,6 @@ namespace {
 constexpr long kKeptFrames = 120;
 // Larger pictures are copied the slow way rather than kept: they are rare, and memory is not.
 constexpr int kMostPixels = 128 * 1024;
-// Runs of the colour underneath shorter than this are copied along with their neighbours: one
-// copy fewer is worth more than the few pixels it saves.
-constexpr int kShortestGap = 64;
 
 std::uint32_t Packed(Color c) {
     return static_cast<std::uint32_t>(ColorByte(c.r)) << 24 |
@@ -46,25 +43,10 @@ std::uint32_t LaidOver(std::uint32_t pixel, std::uint32_t under) {
     return mixed;
 }
 
-// The spans of each row that are not `under`, joined across short gaps.
-SdlSpriteCache::Spans Shown(const std::vector<std::uint32_t>& pixels, int width, int height,
-                            std::uint32_t under) {
-    SdlSpriteCache::Spans rows(static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        std::vector<SdlSpriteCache::Span>& spans = rows[static_cast<std::size_t>(y)];
-        const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            if (row[x] == under) {
-                continue;
-            }
-            if (!spans.empty() && x - spans.back().last < kShortestGap) {
-                spans.back().last = x + 1;
-            } else {
-                spans.push_back({x, x + 1});
-            }
-        }
-    }
-    return rows;
+// Row `y` of pixels laid out `pitch` bytes apart.
+std::uint32_t* Row(void* pixels, int pitch, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * pitch);
 }
 
 }  // namespace
@@ -106,7 +88,7 @@ SdlSpriteCache::Prepared SdlSpriteCache::Find(const Look& look) {
     bool ownSize = look.width == look.art->width && look.height == look.art->height;
     bool again = !first && entry.lastDrawn == frame_ - 1;
     if (entry.prepared.texture == nullptr && (ownSize || again || look.lasting)) {
-        entry.prepared = Prepare(look, entry.shown);
+        entry.prepared = Prepare(look);
         entry.lasting = look.lasting;
     }
     entry.lastDrawn = frame_;
@@ -146,7 +128,7 @@ SDL_Texture* SdlSpriteCache::TakeLeftBehind(const Look& look, bool opaque) {
 
 // Scaled by the nearest pixel and tinted as SDL's own copies do: each channel times the tint's,
 // over 255.
-SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look, Spans& shown) {
+SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look) {
     const PixelArt& art = *look.art;
     const PixelArt::Rgba* source = art.frame(look.frame);
     std::uint32_t tint = Packed(look.color);
@@ -176,34 +158,34 @@ SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const Look& look, Spans& shown)
     // Judged on the art: a clear pixel the scaling leaves out at most costs a blended copy.
     bool opaque = std::all_of(colours.begin(), colours.end(),
                               [](std::uint32_t colour) { return colour >> 24 == 255; });
-    std::vector<std::uint32_t>& pixels = pixels_;
-    pixels.resize(static_cast<std::size_t>(look.width * look.height));
-    for (int y = 0; y < look.height; ++y) {
-        int sy = Nearest(look.flipY ? look.height - 1 - y : y, look.height, art.height);
-        const std::uint32_t* row = colours.data() + static_cast<std::ptrdiff_t>(sy) * art.width;
-        std::uint32_t* out = pixels.data() + static_cast<std::ptrdiff_t>(y) * look.width;
-        for (int x = 0; x < look.width; ++x) {
-            out[x] = row[columns[static_cast<std::size_t>(x)]];
-        }
-    }
-    const Spans* spans = nullptr;
-    if (laidOver) {
-        shown = Shown(pixels, look.width, look.height, LaidOver(0, Packed(look.under)));
-        spans = &shown;
-    }
     // An opaque picture in the window's own format (the same bytes, the alpha unread) is copied
-    // straight, where one with an alpha channel is converted pixel by pixel.
+    // straight, where one with an alpha channel is converted pixel by pixel. The picture is
+    // written straight into the texture's own pixels: a copy made first would be one more
+    // picture's worth of memory.
     SDL_Texture* texture = look.lasting ? TakeLeftBehind(look, opaque) : nullptr;
     if (texture == nullptr) {
         texture =
             SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                              SDL_TEXTUREACCESS_STATIC, look.width, look.height);
+                              SDL_TEXTUREACCESS_STREAMING, look.width, look.height);
     }
-    if (texture == nullptr) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
         return {};
     }
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), look.width * 4);
-    return {texture, opaque, spans, ++made_};
+    for (int y = 0; y < look.height; ++y) {
+        int sy = Nearest(look.flipY ? look.height - 1 - y : y, look.height, art.height);
+        const std::uint32_t* row = colours.data() + static_cast<std::ptrdiff_t>(sy) * art.width;
+        std::uint32_t* out = Row(pixels, pitch, y);
+        for (int x = 0; x < look.width; ++x) {
+            out[x] = row[columns[static_cast<std::size_t>(x)]];
+        }
+    }
+    SDL_UnlockTexture(texture);
+    return {texture, opaque, ++made_};
 }
 
 }  // namespace engine

@@ -42,21 +42,9 @@ public:
     SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
     ~SdlSpriteCache();
 
-    // Columns [first, last) of a row of a picture.
-    struct Span {
-        int first;
-        int last;
-        bool operator==(const Span&) const = default;
-    };
-    // For each row, the spans that differ from the colour the picture was laid over.
-    using Spans = std::vector<std::vector<Span>>;
-
     struct Prepared {
         SDL_Texture* texture = nullptr;
         bool opaque = false;
-        // Only for a picture laid over a colour: copying just these spans onto that colour
-        // draws the same picture.
-        const Spans* shown = nullptr;
         // Tells apart looks made one after another in the same texture.
         std::uint64_t version = 0;
     };
@@ -83,19 +71,16 @@ private:
     };
     struct Entry {
         Prepared prepared;
-        Spans shown;
         long lastDrawn = 0;
         bool lasting = false;
     };
 
-    Prepared Prepare(const Look& look, Spans& shown);
+    Prepared Prepare(const Look& look);
     SDL_Texture* TakeLeftBehind(const Look& look, bool opaque);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     long frame_ = 1;
-    // Kept from one preparation to the next, which then needs no new memory.
-    std::vector<std::uint32_t> pixels_;
     std::uint64_t made_ = 0;
 };
 

@@ -28,9 +28,12 @@ constexpr float kDefaultGlowSize = 0.6f;
 // The halo's layers: the share of the swell each reaches and how strongly it adds.
 constexpr std::array<std::pair<float, float>, 2> kGlowLayers{{{1.0f, 0.25f}, {0.5f, 0.45f}}};
 
-// A colour to 1/128 of each channel.
+// A colour to 1/32 of each channel. Each step of a rippling picture's tint draws all of it
+// again, and the gas cloud's slow colour cycle crossed a step of 1/128 every third frame or so;
+// its gas covers a fifth of a pixel at most (a few specks of it half), so a step of 1/32 moves
+// its pixels by 2/255 (5/255), which nobody sees go by.
 Color Steps(Color c) {
-    auto step = [](float v) { return std::round(v * 128) / 128; };
+    auto step = [](float v) { return std::round(v * 32) / 32; };
     return {step(c.r), step(c.g), step(c.b), step(c.a)};
 }
 
@@ -64,20 +67,16 @@ void CopyRipple(SdlDrawList& list, SDL_Texture* texture, Color tint, bool opaque
     });
 }
 
-// A picture prepared at the width it is drawn: each row of a strip is copied as it is, without
-// the software renderer's per-pixel stretch, and only the spans of it that are `shown`.
-void CopyRippleRows(SdlDrawList& list, const SdlSpriteCache::Prepared& prepared, int rows,
-                    const SDL_FRect& dest, const Sprite& sprite, float pixelsPerUnit) {
+// A picture prepared at the width it is drawn: each of its rows is copied down its strip as it
+// is, without the software renderer's per-pixel stretch. Laid over the backdrop, its rows are
+// opaque from end to end: where they cross the view, nothing of the background need be drawn.
+void CopyRippleRows(SdlDrawList& list, const SdlSpriteCache::Prepared& prepared, int width,
+                    int rows, const SDL_FRect& dest, const Sprite& sprite, float pixelsPerUnit) {
     ForEachRippleRow(rows, dest, sprite, pixelsPerUnit, [&](int row, const SDL_FRect& strip) {
         SDL_Rect at = PixelSnap(strip);
         at.x = static_cast<int>(std::lround(strip.x));
-        for (auto [first, last] : (*prepared.shown)[static_cast<std::size_t>(row)]) {
-            SDL_Rect src{first, row, last - first, 1};
-            for (int y = at.y; y < at.y + at.h; ++y) {
-                list.Copy(prepared.texture, {at.x + first, y, last - first, 1}, {1, 1, 1, 1},
-                          prepared.opaque, prepared.version, &src);
-            }
-        }
+        at.w = width;
+        list.CopyRows(prepared.texture, {0, row, width, 1}, at, prepared.opaque, prepared.version);
     });
 }
 
@@ -190,7 +189,7 @@ bool SdlSpritePainter::CopyPreparedRipple(const SdlTextures::Picture& picture,
                                   true};
         SdlSpriteCache::Prepared prepared = cache_->Find(look);
         if (prepared.texture != nullptr) {
-            CopyRippleRows(list_, prepared, rows, dest, sprite, pixelsPerUnit);
+            CopyRippleRows(list_, prepared, look.width, rows, dest, sprite, pixelsPerUnit);
             return true;
         }
     }

@@ -67,20 +67,23 @@ protected:
 
     // The scene, in a 640 x 480 window (bars above and below the 16:9 view), drawn for three
     // frames by the renderer asked for, with things moving, going and changing between them;
-    // the last frame is the picture. Empty when that renderer cannot be had here.
-    std::unique_ptr<Screenshot> Draw(engine::RendererChoice choice, const std::string& name) {
+    // the last frame is the picture. With `whole`, the system asks for every frame to be drawn
+    // again whole. Empty when that renderer cannot be had here.
+    std::unique_ptr<Screenshot> Draw(engine::RendererChoice choice, const std::string& name,
+                                     bool whole = false) {
         engine::Input::Reset();
         engine::Engine engine;
         engine::SdlRenderer* renderer = nullptr;
+        engine::SdlWindow* window = nullptr;
         try {
             engine::SdlWindowOptions options;
             options.width = 640;
             options.height = 480;
             options.renderer = choice;
-            auto& window = engine.AddSystem(std::make_unique<engine::SdlWindow>(options));
+            window = &engine.AddSystem(std::make_unique<engine::SdlWindow>(options));
             engine::SdlRendererOptions drawing;
             drawing.spriteFolder = folder.string();
-            renderer = &engine.AddSystem(std::make_unique<engine::SdlRenderer>(window, drawing));
+            renderer = &engine.AddSystem(std::make_unique<engine::SdlRenderer>(*window, drawing));
         } catch (const std::exception& e) {
             why = e.what();
             return nullptr;
@@ -93,15 +96,25 @@ protected:
             return nullptr;
         }
         renderer->background = {0.1f, 0.15f, 0.3f, 1};
+        auto frame = [&] {
+            if (whole) {
+                SDL_Event exposed{};
+                exposed.type = SDL_WINDOWEVENT;
+                exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+                exposed.window.windowID = SDL_GetWindowID(window->native());
+                SDL_PushEvent(&exposed);
+            }
+            engine.RunFrames(1, 0.02f);
+        };
         BuildScene(engine);
-        engine.RunFrames(1, 0.02f);
+        frame();
         Change(engine);
-        engine.RunFrames(1, 0.02f);
+        frame();
         Change(engine);
         std::string path = (folder / name).string();
         std::filesystem::remove(path);
         engine::ScreenCapture::CaptureToFile(path);
-        engine.RunFrames(1, 0.02f);
+        frame();
         engine::Input::Reset();
         return std::make_unique<Screenshot>(path);
     }
@@ -241,6 +254,28 @@ TEST_F(RendererMatchTest, BothRenderersDrawTheSamePicture) {
     EXPECT_LE(Difference(software->at(320, 30), {0, 0, 0}), 2);
     EXPECT_LE(Difference(software->at(320, 240), {26, 38, 77}), 2);
     EXPECT_LE(Difference(software->at(70, 110), {255, 0, 0}), 2);
+}
+
+// The software renderer draws the second and third frames only where they differ from the one
+// before; that must give, pixel for pixel, the picture drawn whole.
+TEST_F(RendererMatchTest, DrawingOnlyTheChangesGivesTheWholePicture) {
+    auto changes = Draw(engine::RendererChoice::Software, "changes.png");
+    ASSERT_NE(changes, nullptr) << why;
+    ASSERT_TRUE(changes->ok());
+    auto whole = Draw(engine::RendererChoice::Software, "whole.png", true);
+    ASSERT_NE(whole, nullptr) << why;
+    ASSERT_TRUE(whole->ok());
+
+    int differing = 0;
+    for (int y = 0; y < whole->height(); ++y) {
+        for (int x = 0; x < whole->width(); ++x) {
+            differing += Difference(changes->at(x, y), whole->at(x, y)) > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // Where the mover stood at first there is background again, and where it went, its ring.
+    EXPECT_LE(Difference(changes->at(50, 285), {26, 38, 77}), 2);
+    EXPECT_LE(Difference(changes->at(117, 300), {255, 64, 64}), 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +11,9 @@
 
 #include "../AudioTestFiles.h"
 #include "engine/platform/AudioSource.h"
+#include "engine/platform/AudioWavHeader.h"
+#include "engine/platform/SoundFormat.h"
+#include "engine/platform/sdl/SdlAudioChunks.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "support/EngineFixture.h"
 
@@ -99,6 +103,29 @@ TEST_F(SdlAudioDeviceTest, SourcePlaysThenEnds) {
     source.Play();
     EXPECT_TRUE(source.isPlaying());
     EXPECT_TRUE(WaitFor([&] { return !source.isPlaying(); }));
+}
+
+// The game's cues are made in the mixer's own format, so a cue holds its file's samples and no
+// more; a cue made otherwise is converted to that format.
+TEST_F(SdlAudioDeviceTest, CuesAreHeldInTheMixersFormat) {
+    struct Case {
+        int rate;
+        int channels;
+        double bytesPerFileByte;
+    };
+    const double toMixer = double(engine::SoundFormat::kRate * engine::SoundFormat::kChannels);
+    for (Case c : {Case{engine::SoundFormat::kRate, engine::SoundFormat::kChannels, 1.0},
+                   Case{44100, 2, toMixer / (44100 * 2)}}) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channels");
+        const std::string path = audio_test::WriteTone(
+            folder, "cue" + std::to_string(c.rate) + ".wav", 0.5, c.rate, c.channels);
+        auto header = engine::AudioWavHeader::Read(path);
+        ASSERT_TRUE(header);
+        engine::SdlAudioChunks chunks;
+        Mix_Chunk* chunk = chunks.Get(path);
+        ASSERT_NE(chunk, nullptr);
+        EXPECT_NEAR(chunk->alen, header->dataBytes * c.bytesPerFileByte, 64);
+    }
 }
 
 TEST_F(SdlAudioDeviceTest, UnreadableFilePlaysNothingAndIsReportedOnce) {

@@ -1,0 +1,272 @@
+// A frame drawn only where its list differs from the last one's must leave the same pixels as
+// the frame drawn whole. Drawn by SDL's software renderer into plain memory: no display needed.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/sdl/DamageRegion.h"
+#include "engine/platform/sdl/SdlDrawList.h"
+
+namespace {
+
+using engine::DamageRegion;
+using engine::SdlDrawList;
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 96;
+constexpr SDL_Rect kView{0, 0, kWidth, kHeight};
+constexpr SDL_Color kBackground{20, 30, 60, 255};
+
+// Memory to draw in, with a software renderer over it.
+struct Canvas {
+    Canvas() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    void DrawWhole(const SdlDrawList& list) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, 255);
+        SDL_RenderClear(renderer);
+        list.Draw(renderer);
+        SDL_RenderFlush(renderer);
+    }
+    void DrawChanges(const SdlDrawList& list, const DamageRegion& damage) {
+        list.Draw(renderer, damage, kBackground);
+        SDL_RenderFlush(renderer);
+    }
+    // As the window draws a whole frame: the background only where nothing opaque covers it.
+    void DrawWholeUncovered(const SdlDrawList& list) {
+        list.FillUncovered(renderer, kView, kBackground);
+        list.Draw(renderer);
+        SDL_RenderFlush(renderer);
+    }
+    std::uint32_t at(int x, int y) const {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        return reinterpret_cast<const std::uint32_t*>(row)[x];
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+// A picture of a few pixels in four colours, some of them half see-through, for the renderer.
+SDL_Texture* Picture(SDL_Renderer* renderer) {
+    static const std::uint32_t pixels[] = {0xffff0000, 0x80ffff00, 0xff00ff00, 0xff0000ff,
+                                           0xff00ffff, 0xffffffff, 0x4000ff00, 0xffff00ff,
+                                           0xff808080, 0xffff8000, 0xff0080ff, 0x80ffffff};
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), 4, 3,
+                                                        32, 16, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+// Writes a frame's list: `t` is the picture, made for the renderer that will draw the list.
+using Frame = std::function<void(SdlDrawList&, SDL_Texture* t)>;
+
+struct Case {
+    std::string name;
+    Frame before;
+    Frame after;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void Still(SdlDrawList& list, SDL_Texture* t) {
+    list.Fill({10, 10, 30, 20}, {0.8f, 0.2f, 0.2f, 1});
+    list.Copy(t, {50, 8, 40, 30}, {1, 1, 1, 1}, false);  // scaled ten times
+    list.CopyTurned(t, {100, 20, 24, 18}, 30, 0, {1, 1, 1, 1}, false);
+    SDL_Rect row{0, 1, 4, 1};
+    list.CopyRows(t, row, {10, 60, 4, 12}, false, 0);
+}
+
+const Case kCases[] = {
+    {"NothingChanges", Still, Still},
+    {"AFillMovesAcrossAScaledPicture",
+     [](SdlDrawList& l, SDL_Texture* t) {
+         Still(l, t);
+         l.Fill({44, 20, 8, 8}, {0, 1, 0, 0.5f});
+     },
+     [](SdlDrawList& l, SDL_Texture* t) {
+         Still(l, t);
+         l.Fill({60, 24, 8, 8}, {0, 1, 0, 0.5f});
+     }},
+    {"AFillMovesOverATurnedPicture",
+     [](SdlDrawList& l, SDL_Texture* t) {
+         Still(l, t);
+         l.Fill({96, 30, 6, 6}, {1, 1, 1, 1});
+     },
+     [](SdlDrawList& l, SDL_Texture* t) {
+         Still(l, t);
+         l.Fill({110, 28, 6, 6}, {1, 1, 1, 1});
+     }},
+    {"AFillPassesUnderABandAcrossTheView",
+     [](SdlDrawList& l, SDL_Texture* t) {
+         l.Fill({20, 30, 10, 30}, {1, 0, 0, 1});
+         SDL_Rect row{0, 1, 4, 1};
+         l.CopyRows(t, row, {-2, 40, kWidth + 4, 8}, true, 0);
+         l.Fill({60, 36, 10, 20}, {0, 1, 0, 0.5f});
+     },
+     [](SdlDrawList& l, SDL_Texture* t) {
+         l.Fill({24, 30, 10, 30}, {1, 0, 0, 1});
+         SDL_Rect row{0, 1, 4, 1};
+         l.CopyRows(t, row, {-2, 40, kWidth + 4, 8}, true, 0);
+         l.Fill({64, 36, 10, 20}, {0, 1, 0, 0.5f});
+     }},
+    {"APictureTurnsPaleInPlace",
+     [](SdlDrawList& l, SDL_Texture* t) {
+         Still(l, t);
+         l.Copy(t, {130, 60, 4, 3}, {1, 1, 1, 1}, false);
+     },
+     [](SdlDrawList& l, SDL_Texture* t) {
+         Still(l, t);
+         l.Copy(t, {130, 60, 4, 3}, {1, 1, 1, 0.4f}, false);
+     }},
+    {"APictureInTheMiddleGoes",
+     [](SdlDrawList& l, SDL_Texture* t) {
+         l.Fill({10, 10, 30, 20}, {0.8f, 0.2f, 0.2f, 1});
+         l.Copy(t, {20, 15, 4, 3}, {1, 1, 1, 1}, false);
+         l.Copy(t, {120, 60, 4, 3}, {1, 1, 1, 1}, false);
+     },
+     [](SdlDrawList& l, SDL_Texture* t) {
+         l.Fill({10, 10, 30, 20}, {0.8f, 0.2f, 0.2f, 1});
+         l.Copy(t, {120, 60, 4, 3}, {1, 1, 1, 1}, false);
+     }},
+    {"TwoOverlappingFillsSwapOrder",
+     [](SdlDrawList& l, SDL_Texture* t) {
+         Still(l, t);
+         l.Fill({70, 50, 20, 20}, {1, 0, 0, 1});
+         l.Fill({80, 60, 20, 20}, {0, 0, 1, 1});
+     },
+     [](SdlDrawList& l, SDL_Texture* t) {
+         Still(l, t);
+         l.Fill({80, 60, 20, 20}, {0, 0, 1, 1});
+         l.Fill({70, 50, 20, 20}, {1, 0, 0, 1});
+     }},
+    {"ABandOfRowsSwaysSideways",
+     [](SdlDrawList& l, SDL_Texture* t) {
+         l.Fill({0, 50, 80, 30}, {0.3f, 0.3f, 0.3f, 1});
+         SDL_Rect row{0, 2, 4, 1};
+         l.CopyRows(t, row, {12, 55, 4, 9}, false, 0);
+     },
+     [](SdlDrawList& l, SDL_Texture* t) {
+         l.Fill({0, 50, 80, 30}, {0.3f, 0.3f, 0.3f, 1});
+         SDL_Rect row{0, 2, 4, 1};
+         l.CopyRows(t, row, {14, 55, 4, 9}, false, 0);
+     }},
+    {"AGlowSwellsAtTheEdgeOfTheView",
+     [](SdlDrawList& l, SDL_Texture* t) {
+         Still(l, t);
+         l.CopyAdded(t, {150, 80, 16, 12}, {1, 1, 1, 0.5f});
+     },
+     [](SdlDrawList& l, SDL_Texture* t) {
+         Still(l, t);
+         l.CopyAdded(t, {148, 78, 20, 15}, {1, 1, 1, 0.5f});
+     }},
+};
+
+class DrawingChanges : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DrawingChanges, LeaveThePixelsOfTheWholeFrame) {
+    Canvas changes;
+    Canvas whole;
+    ASSERT_NE(changes.renderer, nullptr) << SDL_GetError();
+    ASSERT_NE(whole.renderer, nullptr) << SDL_GetError();
+    SDL_Texture* forChanges = Picture(changes.renderer);
+    SDL_Texture* forWhole = Picture(whole.renderer);
+    SdlDrawList before;
+    SdlDrawList after;
+    GetParam().before(before, forChanges);
+    GetParam().after(after, forChanges);
+    SdlDrawList afterWhole;
+    GetParam().after(afterWhole, forWhole);
+
+    changes.DrawWhole(before);
+    after.FindCoveredRows(kView);
+    DamageRegion damage(kView);
+    after.AddChangesFrom(before, damage);
+    after.HoldWholeWhatCutsWouldChange(damage);
+    damage.Seal();
+    EXPECT_LT(damage.share(), 0.5) << "the changes alone are drawn again";
+    changes.DrawChanges(after, damage);
+    whole.DrawWhole(afterWhole);
+
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            differing += changes.at(x, y) != whole.at(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    SDL_DestroyTexture(forChanges);
+    SDL_DestroyTexture(forWhole);
+}
+
+// Drawn whole, a frame clears only the rows no opaque command covers from side to side.
+TEST(DrawList, ClearsOnlyWhereTheBackgroundShows) {
+    Canvas uncovered;
+    Canvas cleared;
+    SDL_Texture* forUncovered = Picture(uncovered.renderer);
+    SDL_Texture* forCleared = Picture(cleared.renderer);
+    auto write = [](SdlDrawList& l, SDL_Texture* t) {
+        SDL_Rect row{0, 0, 4, 1};
+        l.CopyRows(t, row, {0, 10, kWidth, 20}, true, 0);      // opaque across: covers
+        l.CopyRows(t, row, {0, 40, kWidth - 1, 10}, true, 0);  // a pixel short: does not
+        l.Fill({0, 60, kWidth, 10}, {1, 1, 1, 0.5f});          // see-through: does not
+    };
+    SdlDrawList list;
+    write(list, forUncovered);
+    SdlDrawList reference;
+    write(reference, forCleared);
+    // What the last frame left: none of it may show through.
+    SDL_SetRenderDrawColor(uncovered.renderer, 255, 0, 255, 255);
+    SDL_RenderClear(uncovered.renderer);
+    list.FindCoveredRows(kView);
+    uncovered.DrawWholeUncovered(list);
+    cleared.DrawWhole(reference);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            ASSERT_EQ(uncovered.at(x, y), cleared.at(x, y)) << "at " << x << ", " << y;
+        }
+    }
+    SDL_DestroyTexture(forUncovered);
+    SDL_DestroyTexture(forCleared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, DrawingChanges, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(DrawListChanges, AreTheReachOfWhatMovedWentOrCame) {
+    SdlDrawList before;
+    before.Fill({0, 0, 8, 8}, {1, 0, 0, 1});
+    before.Fill({40, 40, 8, 8}, {0, 1, 0, 1});
+    before.Fill({80, 0, 8, 8}, {0, 0, 1, 1});
+    SdlDrawList after;
+    after.Fill({0, 0, 8, 8}, {1, 0, 0, 1});
+    after.Fill({80, 0, 8, 8}, {0, 0, 1, 1});
+    after.Fill({120, 80, 8, 8}, {1, 1, 1, 1});
+
+    DamageRegion damage(kView);
+    after.AddChangesFrom(before, damage);
+    damage.Seal();
+    ASSERT_EQ(damage.rects().size(), 2u);
+    EXPECT_TRUE(damage.Holds({40, 40, 8, 8}));
+    EXPECT_TRUE(damage.Holds({120, 80, 8, 8}));
+    EXPECT_FALSE(damage.Touches({0, 0, 8, 8}));
+    EXPECT_FALSE(damage.Touches({80, 0, 8, 8}));
+}
+
+}  // namespace

@@ -96,37 +96,42 @@ void BM_DrawWholeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawWholeFrame);
 
-void BM_FindChanges(benchmark::State& state) {
+// Where the second frame of play differs from the first, as the renderer finds it.
+void FindChanges(const SdlDrawList& before, const SdlDrawList& after, DamageRegion& damage) {
+    damage.Reset(kView);
+    after.AddChangesFrom(before, damage);
+    after.HoldWholeWhatCutsWouldChange(damage);
+    damage.Seal();
+}
+
+// The first two frames of play, written down.
+struct TwoFrames {
+    TwoFrames() {
+        play.Write(before, 0);
+        play.Write(after, 1);
+    }
     Play play;
     SdlDrawList before;
     SdlDrawList after;
-    play.Write(before, 0);
-    play.Write(after, 1);
     DamageRegion damage;
+};
+
+void BM_FindChanges(benchmark::State& state) {
+    TwoFrames frames;
     for (auto _ : state) {
-        damage.Reset(kView);
-        after.AddChangesFrom(before, damage);
-        after.HoldWholeWhatCutsWouldChange(damage);
-        damage.Seal();
-        benchmark::DoNotOptimize(damage.share());
+        FindChanges(frames.before, frames.after, frames.damage);
+        benchmark::DoNotOptimize(frames.damage.share());
     }
-    state.counters["share"] = damage.share();
+    state.counters["share"] = frames.damage.share();
 }
 BENCHMARK(BM_FindChanges);
 
 void BM_DrawOnlyChanges(benchmark::State& state) {
-    Play play;
-    SdlDrawList before;
-    SdlDrawList after;
-    play.Write(before, 0);
-    play.Write(after, 1);
-    DamageRegion damage(kView);
-    after.AddChangesFrom(before, damage);
-    after.HoldWholeWhatCutsWouldChange(damage);
-    damage.Seal();
+    TwoFrames frames;
+    FindChanges(frames.before, frames.after, frames.damage);
     for (auto _ : state) {
-        after.Draw(play.renderer, damage, kBackground);
-        SDL_RenderFlush(play.renderer);
+        frames.after.Draw(frames.play.renderer, frames.damage, kBackground);
+        SDL_RenderFlush(frames.play.renderer);
     }
 }
 BENCHMARK(BM_DrawOnlyChanges);

@@ -18,6 +18,23 @@ protected:
         root.AddComponent<Recorder>(journal, "a2");
         engine.CreateObject("child", &root).AddComponent<Recorder>(journal, "b");
     }
+    // Three objects in creation order, each with one recording component; the middle one wakes
+    // the others.
+    struct WakerBetween {
+        SceneObject& early;
+        SceneObject& wakerObject;
+        Recorder& waker;
+        SceneObject& late;
+    };
+    WakerBetween CreateWakerBetween() {
+        SceneObject& early = Create("early");
+        early.AddComponent<Recorder>(journal, "early");
+        SceneObject& wakerObject = Create("waker");
+        Recorder& waker = wakerObject.AddComponent<Recorder>(journal, "waker");
+        SceneObject& late = Create("late");
+        late.AddComponent<Recorder>(journal, "late");
+        return {early, wakerObject, waker, late};
+    }
     void LoadSceneBuiltBy(std::function<void(engine::Scene&)> builder) {
         engine.RegisterScene(0, "test", std::move(builder));
         engine.LoadSceneNow(0);
@@ -100,12 +117,7 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsAndUpdatesFromTheNextFrame
 // Idle objects (pooled, long inactive) drop out of the frame's passes; woken, they are met
 // where creation order puts them, in the very pass that woke them when they come after the waker.
 TEST_F(LifecycleTest, ObjectsWokenDuringUpdateAreUpdatedInCreationOrderFromTheWakersTurn) {
-    SceneObject& early = Create("early");
-    early.AddComponent<Recorder>(journal, "early");
-    SceneObject& wakerObject = Create("waker");
-    Recorder& waker = wakerObject.AddComponent<Recorder>(journal, "waker");
-    SceneObject& late = Create("late");
-    late.AddComponent<Recorder>(journal, "late");
+    auto [early, wakerObject, waker, late] = CreateWakerBetween();
     Frames(1);
     early.SetActive(false);
     late.SetActive(false);
@@ -122,12 +134,7 @@ TEST_F(LifecycleTest, ObjectsWokenDuringUpdateAreUpdatedInCreationOrderFromTheWa
 }
 
 TEST_F(LifecycleTest, ObjectsFirstWokenDuringStartStartInCreationOrderFromTheWakersTurn) {
-    SceneObject& early = Create("early");
-    early.AddComponent<Recorder>(journal, "early");
-    SceneObject& wakerObject = Create("waker");
-    Recorder& waker = wakerObject.AddComponent<Recorder>(journal, "waker");
-    SceneObject& late = Create("late");
-    late.AddComponent<Recorder>(journal, "late");
+    auto [early, wakerObject, waker, late] = CreateWakerBetween();
     for (SceneObject* idle : {&early, &wakerObject, &late}) {
         idle->SetActive(false);
     }

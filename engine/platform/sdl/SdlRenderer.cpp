@@ -184,17 +184,14 @@ bool SdlRenderer::DrawChanges(int w, int h, bool exposed) {
         background != shownBackground_) {
         return false;
     }
-    DamageRegion& damage = damage_;
-    damage.Reset(ViewRect(Viewport::Letterbox(w, h)));
-    list_->AddChangesFrom(*shown_, damage);
-    list_->HoldWholeWhatCutsWouldChange(damage);
-    damage.Seal();
-    if (damage.share() > kMostChangedShare) {
+    damage_.Reset(ViewRect(Viewport::Letterbox(w, h)));
+    list_->AddChangesFrom(*shown_, damage_);
+    list_->HoldWholeWhatCutsWouldChange(damage_);
+    damage_.Seal();
+    if (damage_.share() > kMostChangedShare) {
         return false;
     }
-    Color clear = ClearColour();
-    list_->Draw(renderer_, damage,
-                {ColorByte(clear.r), ColorByte(clear.g), ColorByte(clear.b), 255});
+    list_->Draw(renderer_, damage_, ClearPixel());
     return true;
 }
 
@@ -204,13 +201,16 @@ Color SdlRenderer::ClearColour() const {
     return {background.r * a, background.g * a, background.b * a, 1};
 }
 
-// Every pixel once and without blending: the view in its background colour, the bars around it
-// black.
+SDL_Color SdlRenderer::ClearPixel() const {
+    Color clear = ClearColour();
+    return {ColorByte(clear.r), ColorByte(clear.g), ColorByte(clear.b), 255};
+}
+
+// Every pixel once and without blending: the view in its background colour (but where opaque
+// rows cover it), the bars around it black.
 void SdlRenderer::ClearBackground(const SDL_Rect& view, int width, int height) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    Color clear = ClearColour();
-    list_->FillUncovered(renderer_, view,
-                         {ColorByte(clear.r), ColorByte(clear.g), ColorByte(clear.b), 255});
+    list_->FillUncovered(renderer_, view, ClearPixel());
     const SDL_Rect bars[] = {
         {0, 0, width, view.y},
         {0, view.y + view.h, width, height - view.y - view.h},

@@ -10,6 +10,7 @@
 #include "engine/render/PixelArtLibrary.h"
 #include "engine/render/Viewport.h"
 
+struct SDL_Color;
 struct SDL_Rect;
 struct SDL_Renderer;
 
@@ -61,6 +62,7 @@ private:
     // nothing) where the window's pixels cannot be trusted or most of the view changed.
     bool DrawChanges(int width, int height, bool exposed);
     Color ClearColour() const;
+    SDL_Color ClearPixel() const;
     void ClearBackground(const SDL_Rect& view, int width, int height);
     void TakeCaptures();
 

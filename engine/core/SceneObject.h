@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/MoveWatcher.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeSlot.h"
 #include "engine/core/Vector.h"
@@ -62,6 +63,10 @@ public:
     // The transform version of the last write to this object's transform or to a parent's:
     // where it is not above a follower's last look, the object has not moved since.
     std::uint64_t transformStamp() const { return transformStamp_; }
+    // The one party told of this object's moves, or nullptr; whoever sets it clears it before
+    // it goes.
+    MoveWatcher* moveWatcher() const { return moveWatcher_; }
+    void setMoveWatcher(MoveWatcher* watcher) { moveWatcher_ = watcher; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -145,6 +150,9 @@ private:
     void TransformChanged() { Stamp(++transformVersion_); }
     void Stamp(std::uint64_t version) {
         transformStamp_ = version;
+        if (moveWatcher_ != nullptr) {
+            moveWatcher_->ObjectMoved();
+        }
         for (SceneObject* child : children_) {
             child->Stamp(version);
         }
@@ -221,6 +229,7 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     std::uint64_t transformStamp_ = 0;
+    MoveWatcher* moveWatcher_ = nullptr;
     mutable WorldTransform world_{};
     Engine* engine_ = nullptr;
     mutable std::array<Found, kRemembered> found_{};

@@ -1,5 +1,7 @@
 #include "engine/physics/detail/Body.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 
 namespace engine::detail {
@@ -20,12 +22,14 @@ b2BodyType ToB2(BodyType type) {
 
 }  // namespace
 
-Body::Body(b2World& world, SceneObject& owner, const Rigidbody* rigidbody)
+Body::Body(b2World& world, SceneObject& owner, const Rigidbody* rigidbody, MovedBodies& moved)
     : world_(world),
       owner_(owner),
       rigidbody_(rigidbody),
       objectPose_(Pose::Of(owner)),
-      bodyPose_(objectPose_) {
+      bodyPose_(objectPose_),
+      moved_(moved),
+      number_(moved.NextNumber()) {
     b2BodyDef def;
     def.type = rigidbody != nullptr ? ToB2(rigidbody->type()) : b2_staticBody;
     def.position = {bodyPose_.position.x, bodyPose_.position.y};
@@ -38,10 +42,32 @@ Body::Body(b2World& world, SceneObject& owner, const Rigidbody* rigidbody)
     if (rigidbody != nullptr) {
         ApplySettings(*rigidbody);
     }
+    moved_.Watch(owner_, *this);
 }
 
+// A body lives no longer than the objects it stands for, whose components take it away as
+// they leave: those objects are still there to stop telling it.
 Body::~Body() {
+    for (const Fitting& fitting : fittings_) {
+        moved_.Unwatch(fitting.collider->sceneObject(), *this);
+    }
+    moved_.Unwatch(owner_, *this);
+    moved_.Forget(*this);
     world_.DestroyBody(body_);
+}
+
+void Body::Fit(Fitting fitting) {
+    moved_.Watch(fitting.collider->sceneObject(), *this);
+    fittings_.push_back(fitting);
+}
+
+b2Fixture* Body::Unfit(const Collider& collider) {
+    auto fitting = std::find_if(fittings_.begin(), fittings_.end(),
+                                [&](const Fitting& f) { return f.collider == &collider; });
+    b2Fixture* fixture = fitting->fixture;
+    moved_.Unwatch(fitting->collider->sceneObject(), *this);
+    fittings_.erase(fitting);
+    return fixture;
 }
 
 void Body::ApplySettings(const Rigidbody& rigidbody) {
@@ -51,20 +77,6 @@ void Body::ApplySettings(const Rigidbody& rigidbody) {
     body_->SetGravityScale(rigidbody.gravityScale());
     body_->SetFixedRotation(rigidbody.fixedRotation());
     Wake();
-}
-
-bool Body::MovedSince(std::uint64_t transformVersion) const {
-    if (owner_.transformStamp() > transformVersion) {
-        return true;
-    }
-    // Most colliders sit on the body's own object, whose stamp has just been read.
-    for (const Fitting& fitting : fittings_) {
-        const SceneObject& object = fitting.collider->sceneObject();
-        if (&object != &owner_ && object.transformStamp() > transformVersion) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void Body::FollowOwner() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/MovedBodies.h"
 #include "engine/physics/detail/Pose.h"
 #include "engine/physics/detail/ShapeGeometry.h"
 
@@ -16,10 +17,11 @@ class Collider;
 namespace engine::detail {
 
 // One Box2D body and the object it stands for: a Rigidbody's object, or a collider's own
-// object when the collider has no Rigidbody to belong to (then the body is static).
+// object when the collider has no Rigidbody to belong to (then the body is static). The objects
+// it stands for put it on the moved list while it lives.
 class Body {
 public:
-    Body(b2World& world, SceneObject& owner, const Rigidbody* rigidbody);
+    Body(b2World& world, SceneObject& owner, const Rigidbody* rigidbody, MovedBodies& moved);
     ~Body();
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
@@ -27,6 +29,8 @@ public:
     SceneObject& owner() const { return owner_; }
     const Rigidbody* rigidbody() const { return rigidbody_; }
     b2Body& get() const { return *body_; }
+    // Its place in the order the bodies were made.
+    std::uint64_t number() const { return number_; }
     // A collider whose fixture sits on this body, and the outline the fixture was last given.
     struct Fitting {
         Collider* collider;
@@ -35,11 +39,11 @@ public:
     };
     // In the order the colliders came.
     std::vector<Fitting>& fittings() { return fittings_; }
+    void Fit(Fitting fitting);
+    // Takes the collider's fitting off and hands back its fixture, which the caller destroys.
+    b2Fixture* Unfit(const Collider& collider);
 
     void ApplySettings(const Rigidbody& rigidbody);
-    // True when the object or one of the colliders' objects was moved, turned or scaled after
-    // the given transform version.
-    bool MovedSince(std::uint64_t transformVersion) const;
     // Teleports the body to where its object now stands, if the object moved.
     void FollowOwner();
     // Weighs the body again and refreshes its place in the broad phase after a reshape.
@@ -54,6 +58,8 @@ public:
     void RestIfStill();
 
 private:
+    friend class MovedBodies;
+
     b2World& world_;
     b2Body* body_ = nullptr;
     SceneObject& owner_;
@@ -63,6 +69,9 @@ private:
     Pose objectPose_;
     Pose bodyPose_;
     std::vector<Fitting> fittings_;
+    MovedBodies& moved_;
+    const std::uint64_t number_;
+    bool listedAsMoved_ = false;
 };
 
 }  // namespace engine::detail

@@ -40,24 +40,31 @@ void Simulation::Prepare() {
     for (Collider* collider : waiting) {
         Attach(*collider);
     }
-    if (dirty_ || syncedVersion_ != SceneObject::transformVersion()) {
+    if (dirty_ || !moved_.empty()) {
         SyncBodies();
     }
 }
 
 void Simulation::SyncBodies() {
-    for (auto& body : bodies_) {
-        // Shapes changed: every body looks again; else only those whose objects moved.
-        if (!dirty_ && !body->MovedSince(syncedVersion_)) {
-            continue;
+    // Shapes changed: every body looks again; else only those whose objects moved.
+    if (dirty_) {
+        for (auto& body : bodies_) {
+            Sync(*body);
         }
-        if (ReshapeFixtures(*body)) {
-            body->Refresh();
+    } else {
+        for (Body* body : moved_.InOrder()) {
+            Sync(*body);
         }
-        body->FollowOwner();
     }
-    syncedVersion_ = SceneObject::transformVersion();
+    moved_.Clear();
     dirty_ = false;
+}
+
+void Simulation::Sync(Body& body) {
+    if (ReshapeFixtures(body)) {
+        body.Refresh();
+    }
+    body.FollowOwner();
 }
 
 bool Simulation::ReshapeFixtures(Body& body) {
@@ -74,7 +81,7 @@ bool Simulation::ReshapeFixtures(Body& body) {
 }
 
 void Simulation::Add(Rigidbody& rigidbody) {
-    auto body = std::make_unique<Body>(world_, rigidbody.sceneObject(), &rigidbody);
+    auto body = std::make_unique<Body>(world_, rigidbody.sceneObject(), &rigidbody, moved_);
     Body& added = *body;
     bodies_.push_back(std::move(body));
     rigidbodies_[&rigidbody] = &added;
@@ -146,13 +153,13 @@ Body* Simulation::RigidbodyHomeOf(const Collider& collider) const {
 void Simulation::Attach(Collider& collider) {
     Body* body = RigidbodyHomeOf(collider);
     if (body == nullptr) {
-        bodies_.push_back(std::make_unique<Body>(world_, collider.sceneObject(), nullptr));
+        bodies_.push_back(std::make_unique<Body>(world_, collider.sceneObject(), nullptr, moved_));
         body = bodies_.back().get();
     }
     ShapeGeometry geometry = ShapeGeometry::Of(collider, body->owner());
     b2Fixture* fixture = geometry.CreateOn(body->get(), collider);
     attachments_.emplace(&collider, body);
-    body->fittings().push_back({&collider, fixture, geometry});
+    body->Fit({&collider, fixture, geometry});
     body->Wake();
     // The body may lag behind its object's latest move.
     dirty_ = true;
@@ -162,11 +169,7 @@ void Simulation::Detach(Collider& collider) {
     auto found = attachments_.find(&collider);
     Body& body = *found->second;
     attachments_.erase(found);
-    auto& fittings = body.fittings();
-    auto fitting = std::find_if(fittings.begin(), fittings.end(),
-                                [&](const Body::Fitting& f) { return f.collider == &collider; });
-    b2Fixture* fixture = fitting->fixture;
-    fittings.erase(fitting);
+    b2Fixture* fixture = body.Unfit(collider);
     // Box2D reports the fixture's ending contacts inside this call; the recorder queues them.
     body.get().DestroyFixture(fixture);
     if (body.rigidbody() == nullptr) {

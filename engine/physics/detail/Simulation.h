@@ -2,7 +2,6 @@
 
 #include <box2d/box2d.h>
 
-#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "engine/physics/detail/Body.h"
 #include "engine/physics/detail/ContactRecorder.h"
 #include "engine/physics/detail/EventQueue.h"
+#include "engine/physics/detail/MovedBodies.h"
 
 namespace engine::detail {
 
@@ -45,18 +45,20 @@ private:
     void Detach(Collider& collider);
     void DestroyBody(Body& body);
     void SyncBodies();
+    void Sync(Body& body);
     // Reshapes the body's fixtures whose geometry changed; true if any did.
     bool ReshapeFixtures(Body& body);
 
     EventQueue events_;
     ContactRecorder recorder_{events_};
     b2World world_{b2Vec2(0, -9.81f)};
+    // Outlives the bodies, which leave it as they go.
+    MovedBodies moved_;
     std::vector<std::unique_ptr<Body>> bodies_;
     std::unordered_map<const Rigidbody*, Body*> rigidbodies_;
     // The body each attached collider's fixture sits on.
     std::unordered_map<const Collider*, Body*> attachments_;
     std::vector<Collider*> waiting_;
-    std::uint64_t syncedVersion_ = 0;
     bool dirty_ = true;
 };
 

@@ -6,23 +6,53 @@
 
 namespace engine::detail {
 
-// What an object calls when it moves: the bodies it stands for, once for each reason (the
-// owner of a body is mostly its collider's object as well).
+// What an object calls when it moves: the bodies it stands for, each with the number of
+// reasons it has (the owner of a body is mostly its collider's object as well).
 class MovedBodies::ObjectWatch : public MoveWatcher {
 public:
     explicit ObjectWatch(MovedBodies& moved) : moved_(moved) {}
 
     void ObjectMoved() override {
-        for (Body* body : bodies) {
-            moved_.Add(*body);
+        for (const Watcher& watcher : watchers_) {
+            moved_.Add(*watcher.body);
         }
     }
 
-    std::vector<Body*> bodies;
+    void Add(Body& body) {
+        auto found = Find(body);
+        if (found != watchers_.end()) {
+            ++found->reasons;
+        } else {
+            watchers_.push_back({&body, 1});
+        }
+    }
+    // True when no body watches any more.
+    bool Remove(const Body& body) {
+        auto found = Find(body);
+        if (found != watchers_.end() && --found->reasons == 0) {
+            watchers_.erase(found);
+        }
+        return watchers_.empty();
+    }
 
 private:
+    struct Watcher {
+        Body* body;
+        int reasons;
+    };
+    std::vector<Watcher>::iterator Find(const Body& body) {
+        return std::find_if(watchers_.begin(), watchers_.end(),
+                            [&](const Watcher& w) { return w.body == &body; });
+    }
+
     MovedBodies& moved_;
+    std::vector<Watcher> watchers_;
 };
+
+MovedBodies::MovedBodies() = default;
+
+// The bodies, which leave their objects as they go, go first.
+MovedBodies::~MovedBodies() = default;
 
 void MovedBodies::Watch(SceneObject& object, Body& body) {
     std::unique_ptr<ObjectWatch>& watch = watches_[&object];
@@ -30,20 +60,12 @@ void MovedBodies::Watch(SceneObject& object, Body& body) {
         watch = std::make_unique<ObjectWatch>(*this);
         object.setMoveWatcher(watch.get());
     }
-    watch->bodies.push_back(&body);
+    watch->Add(body);
 }
 
 void MovedBodies::Unwatch(SceneObject& object, Body& body) {
     auto found = watches_.find(&object);
-    if (found == watches_.end()) {
-        return;
-    }
-    std::vector<Body*>& bodies = found->second->bodies;
-    auto one = std::find(bodies.begin(), bodies.end(), &body);
-    if (one != bodies.end()) {
-        bodies.erase(one);
-    }
-    if (bodies.empty()) {
+    if (found != watches_.end() && found->second->Remove(body)) {
         object.setMoveWatcher(nullptr);
         watches_.erase(found);
     }
@@ -57,15 +79,35 @@ void MovedBodies::Forget(Body& body) {
 }
 
 void MovedBodies::Add(Body& body) {
-    if (!body.listedAsMoved_) {
-        body.listedAsMoved_ = true;
-        list_.push_back(&body);
+    if (body.listedAsMoved_) {
+        return;
     }
+    body.listedAsMoved_ = true;
+    // Objects mostly move in the order their bodies were made (a formation's march).
+    if (!list_.empty() && list_.back()->number() > body.number()) {
+        inOrder_ = false;
+    }
+    list_.push_back(&body);
 }
 
-const std::vector<Body*>& MovedBodies::InOrder() {
-    std::sort(list_.begin(), list_.end(),
-              [](const Body* a, const Body* b) { return a->number() < b->number(); });
+const std::vector<Body*>& MovedBodies::InOrder(const std::vector<std::unique_ptr<Body>>& made) {
+    if (inOrder_) {
+        return list_;
+    }
+    // Many moved (the fixed step after a whole wave's march): picking them out of every body,
+    // which are in order, costs less than sorting them.
+    if (list_.size() * kPickOutRatio > made.size()) {
+        list_.clear();
+        for (const auto& body : made) {
+            if (body->listedAsMoved_) {
+                list_.push_back(body.get());
+            }
+        }
+    } else {
+        std::sort(list_.begin(), list_.end(),
+                  [](const Body* a, const Body* b) { return a->number() < b->number(); });
+    }
+    inOrder_ = true;
     return list_;
 }
 
@@ -74,6 +116,7 @@ void MovedBodies::Clear() {
         body->listedAsMoved_ = false;
     }
     list_.clear();
+    inOrder_ = true;
 }
 
 }  // namespace engine::detail

@@ -17,7 +17,8 @@ class Body;
 // asking every body whether it moved.
 class MovedBodies {
 public:
-    MovedBodies() = default;
+    MovedBodies();
+    ~MovedBodies();
     MovedBodies(const MovedBodies&) = delete;
     MovedBodies& operator=(const MovedBodies&) = delete;
 
@@ -31,16 +32,20 @@ public:
     void Forget(Body& body);
 
     bool empty() const { return list_.empty(); }
-    // The bodies that moved, in the order they were made.
-    const std::vector<Body*>& InOrder();
+    // The bodies that moved, in the order they were made; `made` has every body in that order.
+    const std::vector<Body*>& InOrder(const std::vector<std::unique_ptr<Body>>& made);
     // After a sync, nothing has moved.
     void Clear();
 
 private:
     class ObjectWatch;
+    // Above this many bodies for each moved one, sorting the moved ones costs less than looking
+    // at every body.
+    static constexpr std::size_t kPickOutRatio = 8;
     void Add(Body& body);
 
     std::vector<Body*> list_;
+    bool inOrder_ = true;
     std::unordered_map<const SceneObject*, std::unique_ptr<ObjectWatch>> watches_;
     std::uint64_t made_ = 0;
 };

@@ -52,7 +52,7 @@ void Simulation::SyncBodies() {
             Sync(*body);
         }
     } else {
-        for (Body* body : moved_.InOrder()) {
+        for (Body* body : moved_.InOrder(bodies_)) {
             Sync(*body);
         }
     }

@@ -63,9 +63,8 @@ public:
     // The transform version of the last write to this object's transform or to a parent's:
     // where it is not above a follower's last look, the object has not moved since.
     std::uint64_t transformStamp() const { return transformStamp_; }
-    // The one party told of this object's moves, or nullptr; whoever sets it clears it before
-    // it goes.
-    MoveWatcher* moveWatcher() const { return moveWatcher_; }
+    // The one party told of this object's moves (nullptr: none); whoever sets it clears it
+    // before it goes.
     void setMoveWatcher(MoveWatcher* watcher) { moveWatcher_ = watcher; }
 
     template <class T, class... Args>

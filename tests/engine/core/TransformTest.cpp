@@ -153,4 +153,30 @@ TEST_F(TransformChainTest, AnObjectCountsAsMovedWhenItOrAnythingAboveItIsWritten
     EXPECT_FALSE(movedBy([&] { root.setPosition({0, 2, 0}); }));
 }
 
+// A watcher hears of the same moves as the stamp shows, as they happen, until it is cleared.
+TEST_F(TransformChainTest, AWatcherIsToldOfEachMoveOfItsObjectOrAbove) {
+    struct Counter : engine::MoveWatcher {
+        void ObjectMoved() override { ++told; }
+        int told = 0;
+    } counter;
+    SceneObject& root = engine.CreateObject("root");
+    SceneObject& child = engine.CreateObject("child", &root);
+    SceneObject& sibling = engine.CreateObject("sibling", &root);
+    SceneObject& elsewhere = engine.CreateObject("elsewhere");
+    child.setMoveWatcher(&counter);
+    auto toldOf = [&](const std::function<void()>& write) {
+        counter.told = 0;
+        write();
+        return counter.told;
+    };
+    EXPECT_EQ(toldOf([&] { child.setLocalPosition({1, 0, 0}); }), 1);
+    EXPECT_EQ(toldOf([&] { root.setRotation(Quat::AboutZ(30)); }), 1);
+    EXPECT_EQ(toldOf([&] { sibling.setPosition({3, 0, 0}); }), 0);
+    EXPECT_GE(toldOf([&] { child.SetParent(&elsewhere); }), 1);
+    EXPECT_EQ(toldOf([&] { elsewhere.setLocalScale({2, 2, 1}); }), 1);
+    EXPECT_EQ(toldOf([&] { root.setPosition({0, 2, 0}); }), 0);
+    child.setMoveWatcher(nullptr);
+    EXPECT_EQ(toldOf([&] { child.setPosition({5, 0, 0}); }), 0);
+}
+
 }  // namespace

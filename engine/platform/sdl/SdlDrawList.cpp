@@ -7,7 +7,7 @@
 
 #include "engine/platform/sdl/ColorByte.h"
 #include "engine/platform/sdl/DamageRegion.h"
-#include "engine/platform/sdl/RowCopy.h"
+#include "engine/platform/sdl/StraightCopy.h"
 
 namespace engine {
 
@@ -177,7 +177,8 @@ void SdlDrawList::Command::DrawOn(SDL_Renderer* renderer, SDL_Surface* pixels,
     } else if (turned) {
         SDL_RenderCopyExF(renderer, texture, part, &turnedAt, degrees, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
-    } else {
+    } else if (sameWhenCut || blend != SDL_BLENDMODE_BLEND || pixels == nullptr ||
+               !CopyScaledStraight(renderer, *pixels, texture, part, at, clip, {r, g, b, a})) {
         SDL_RenderCopy(renderer, texture, part, &at);
     }
 }

@@ -414,4 +414,111 @@ TEST_P(DrawingRows, StraightIntoThePixelsAsSdlWouldDrawThem) {
 INSTANTIATE_TEST_SUITE_P(Bands, DrawingRows, ::testing::ValuesIn(kRowsCases),
                          [](const auto& info) { return info.param.name; });
 
+// A picture in the format text is kept in, with every kind of coverage: none, some and full.
+SDL_Texture* Lettering(SDL_Renderer* renderer, int w, int h) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w * h));
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        std::uint32_t alpha = i % 5 == 0   ? 0
+                              : i % 5 == 1 ? 255
+                                           : static_cast<std::uint32_t>(i * 37 % 256);
+        pixels[i] = alpha << 24 | static_cast<std::uint32_t>(i * 2654435761u >> 8 & 0xffffffu);
+    }
+    if (t != nullptr) {
+        SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    }
+    return t;
+}
+
+struct ScaledCase {
+    std::string name;
+    SDL_Rect at;
+    engine::Color tint;
+};
+
+void PrintTo(const ScaledCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+constexpr int kLetteringWidth = 24;
+constexpr int kLetteringHeight = 10;
+
+const ScaledCase kScaledCases[] = {
+    {"Grown", {30, 20, 37, 17}, {1, 1, 1, 1}},
+    {"Shrunk", {10, 50, 17, 7}, {1, 1, 1, 1}},
+    {"GrownTintedAndFading", {60, 30, 50, 31}, {1, 0.8f, 0.3f, 0.6f}},
+};
+
+class DrawingScaled : public ::testing::TestWithParam<ScaledCase> {
+protected:
+    // The frame: a fill under the copy, the copy, a see-through fill over both.
+    static void Write(SdlDrawList& l, SDL_Texture* t, const ScaledCase& c) {
+        l.Fill({20, 15, 60, 40}, {0.2f, 0.6f, 0.9f, 1});
+        l.Copy(t, c.at, c.tint, false);
+        l.Fill({40, 25, 30, 30}, {0, 1, 0, 0.5f});
+    }
+    static int Differing(Canvas& a, Canvas& b, const SDL_Rect& within) {
+        int differing = 0;
+        for (int y = within.y; y < within.y + within.h; ++y) {
+            for (int x = within.x; x < within.x + within.w; ++x) {
+                // The window's pixels have no alpha: its byte is not looked at.
+                differing += (a.at(x, y) & 0xffffffu) != (b.at(x, y) & 0xffffffu) ? 1 : 0;
+            }
+        }
+        return differing;
+    }
+};
+
+// Scaled and blended straight into the pixels, a copy looks as SDL draws it whole.
+TEST_P(DrawingScaled, StraightIntoThePixelsAsSdlWouldDrawThem) {
+    HiddenWindows hidden;
+    ASSERT_NE(hidden.windows[0], nullptr) << SDL_GetError();
+    ASSERT_NE(hidden.windows[1], nullptr) << SDL_GetError();
+    Canvas straight(hidden.windows[0]);
+    Canvas bySdl(hidden.windows[1]);
+    SDL_Texture* forStraight = Lettering(straight.renderer, kLetteringWidth, kLetteringHeight);
+    SDL_Texture* forSdl = Lettering(bySdl.renderer, kLetteringWidth, kLetteringHeight);
+    ASSERT_NE(forStraight, nullptr) << SDL_GetError();
+    SdlDrawList list;
+    Write(list, forStraight, GetParam());
+    SdlDrawList reference;
+    Write(reference, forSdl, GetParam());
+    straight.DrawWhole(list, true);
+    bySdl.DrawWhole(reference);
+    EXPECT_EQ(Differing(straight, bySdl, kView), 0);
+    SDL_DestroyTexture(forStraight);
+    SDL_DestroyTexture(forSdl);
+}
+
+// Cut, as a frame drawn only where it changed cuts it, the copy keeps the pixels it has whole:
+// SDL's own scaled copy would sample the picture from where the cut falls.
+TEST_P(DrawingScaled, CutStraightKeepsThePixelsOfTheWholeCopy) {
+    HiddenWindows hidden;
+    ASSERT_NE(hidden.windows[0], nullptr) << SDL_GetError();
+    ASSERT_NE(hidden.windows[1], nullptr) << SDL_GetError();
+    Canvas cut(hidden.windows[0]);
+    Canvas whole(hidden.windows[1]);
+    SDL_Texture* forCut = Lettering(cut.renderer, kLetteringWidth, kLetteringHeight);
+    SDL_Texture* forWhole = Lettering(whole.renderer, kLetteringWidth, kLetteringHeight);
+    ASSERT_NE(forCut, nullptr) << SDL_GetError();
+    SdlDrawList list;
+    Write(list, forCut, GetParam());
+    SdlDrawList reference;
+    Write(reference, forWhole, GetParam());
+    const SDL_Rect& at = GetParam().at;
+    const SDL_Rect part{at.x + at.w / 3, at.y + 1, at.w / 2, at.h - 3};
+    cut.DrawWhole({}, true);
+    SDL_RenderSetClipRect(cut.renderer, &part);
+    list.Draw(cut.renderer, cut.pixels());
+    SDL_RenderSetClipRect(cut.renderer, nullptr);
+    whole.DrawWhole(reference, true);
+    EXPECT_EQ(Differing(cut, whole, part), 0);
+    SDL_DestroyTexture(forCut);
+    SDL_DestroyTexture(forWhole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, DrawingScaled, ::testing::ValuesIn(kScaledCases),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace

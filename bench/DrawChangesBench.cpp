@@ -29,6 +29,14 @@ struct Picture {
             pixels[i] = (opaque || i % 3 != 0 ? 0xff000000u : 0u) |
                         static_cast<std::uint32_t>(i * 2654435761u >> 8);
         }
+        if (opaque) {
+            // As the game prepares its opaque pictures: written into a texture of the
+            // window's own format.
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
+                                        SDL_TEXTUREACCESS_STREAMING, w, h);
+            SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+            return;
+        }
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
                                                             SDL_PIXELFORMAT_ARGB8888);
         texture = SDL_CreateTextureFromSurface(renderer, s);
@@ -90,7 +98,7 @@ void BM_DrawWholeFrame(benchmark::State& state) {
     play.Write(list, 1);
     for (auto _ : state) {
         list.FillUncovered(play.renderer, kView, kBackground);
-        list.Draw(play.renderer);
+        list.Draw(play.renderer, play.surface);
         SDL_RenderFlush(play.renderer);
     }
 }
@@ -130,7 +138,7 @@ void BM_DrawOnlyChanges(benchmark::State& state) {
     TwoFrames frames;
     FindChanges(frames.before, frames.after, frames.damage);
     for (auto _ : state) {
-        frames.after.Draw(frames.play.renderer, frames.damage, kBackground);
+        frames.after.Draw(frames.play.renderer, frames.damage, kBackground, frames.play.surface);
         SDL_RenderFlush(frames.play.renderer);
     }
 }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "engine/platform/InputNames.h"
 #include "engine/platform/Preferences.h"
@@ -15,12 +17,26 @@ using engine::GamepadButton;
 using engine::Input;
 using engine::Key;
 
-std::string KeyPreference(Action action) {
-    return "LastLine.Key." + ControlBindings::Label(action);
+// The names under which the actions' keys and buttons are kept, by action: made once, as the
+// keys are read every frame.
+using PreferenceNames = std::array<std::string, std::size(kActions)>;
+
+PreferenceNames NamesStartingWith(const std::string& start) {
+    PreferenceNames names;
+    for (Action action : kActions) {
+        names.at(static_cast<std::size_t>(action)) = start + ControlBindings::Label(action);
+    }
+    return names;
 }
 
-std::string ButtonPreference(Action action) {
-    return "LastLine.Button." + ControlBindings::Label(action);
+const std::string& KeyPreference(Action action) {
+    static const PreferenceNames names = NamesStartingWith("LastLine.Key.");
+    return names[static_cast<std::size_t>(action)];
+}
+
+const std::string& ButtonPreference(Action action) {
+    static const PreferenceNames names = NamesStartingWith("LastLine.Button.");
+    return names[static_cast<std::size_t>(action)];
 }
 
 // The value stored for a key or button: its number plus one.

@@ -7,6 +7,7 @@
 
 #include "engine/platform/sdl/ColorByte.h"
 #include "engine/platform/sdl/DamageRegion.h"
+#include "engine/platform/sdl/StraightCopy.h"
 
 namespace engine {
 
@@ -150,11 +151,16 @@ void SdlDrawList::CopyTurned(SDL_Texture* texture, const SDL_FRect& at, float de
     Push(c);
 }
 
-void SdlDrawList::Command::DrawOn(SDL_Renderer* renderer, const SDL_Rect* clip) const {
+void SdlDrawList::Command::DrawOn(SDL_Renderer* renderer, SDL_Surface* pixels,
+                                  const SDL_Rect& clip) const {
     if (texture == nullptr) {
         SDL_SetRenderDrawBlendMode(renderer, blend);
         SDL_SetRenderDrawColor(renderer, r, g, b, a);
         SDL_RenderFillRect(renderer, &at);
+        return;
+    }
+    if (rows && blend == SDL_BLENDMODE_NONE && pixels != nullptr &&
+        CopyRowsStraight(renderer, *pixels, texture, source, at, clip)) {
         return;
     }
     SDL_SetTextureColorMod(texture, r, g, b);
@@ -162,8 +168,8 @@ void SdlDrawList::Command::DrawOn(SDL_Renderer* renderer, const SDL_Rect* clip) 
     SDL_SetTextureBlendMode(texture, blend);
     const SDL_Rect* part = wholeTexture ? nullptr : &source;
     if (rows) {
-        int top = clip != nullptr ? std::max(at.y, clip->y) : at.y;
-        int bottom = clip != nullptr ? std::min(at.y + at.h, clip->y + clip->h) : at.y + at.h;
+        int top = std::max(at.y, clip.y);
+        int bottom = std::min(at.y + at.h, clip.y + clip.h);
         for (int y = top; y < bottom; ++y) {
             SDL_Rect row{at.x, y, at.w, 1};
             SDL_RenderCopy(renderer, texture, part, &row);
@@ -171,7 +177,8 @@ void SdlDrawList::Command::DrawOn(SDL_Renderer* renderer, const SDL_Rect* clip) 
     } else if (turned) {
         SDL_RenderCopyExF(renderer, texture, part, &turnedAt, degrees, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
-    } else {
+    } else if (sameWhenCut || blend != SDL_BLENDMODE_BLEND || pixels == nullptr ||
+               !CopyScaledStraight(renderer, *pixels, texture, part, at, clip, {r, g, b, a})) {
         SDL_RenderCopy(renderer, texture, part, &at);
     }
 }
@@ -216,14 +223,30 @@ void SdlDrawList::FillUncovered(SDL_Renderer* renderer, const SDL_Rect& area,
     }
 }
 
-void SdlDrawList::Draw(SDL_Renderer* renderer) const {
+namespace {
+
+// The renderer's clip, or its whole output when it has none.
+SDL_Rect ClipOf(SDL_Renderer* renderer) {
+    SDL_Rect clip{};
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_RenderGetClipRect(renderer, &clip);
+    } else {
+        SDL_GetRendererOutputSize(renderer, &clip.w, &clip.h);
+    }
+    return clip;
+}
+
+}  // namespace
+
+void SdlDrawList::Draw(SDL_Renderer* renderer, SDL_Surface* pixels) const {
+    const SDL_Rect clip = ClipOf(renderer);
     for (const Command& c : commands_) {
-        c.DrawOn(renderer);
+        c.DrawOn(renderer, pixels, clip);
     }
 }
 
-void SdlDrawList::Draw(SDL_Renderer* renderer, const DamageRegion& damage,
-                       SDL_Color background) const {
+void SdlDrawList::Draw(SDL_Renderer* renderer, const DamageRegion& damage, SDL_Color background,
+                       SDL_Surface* pixels) const {
     const std::vector<SDL_Rect>& rects = damage.rects();
     SDL_RenderSetClipRect(renderer, nullptr);
     for (const SDL_Rect& r : rects) {
@@ -239,12 +262,12 @@ void SdlDrawList::Draw(SDL_Renderer* renderer, const DamageRegion& damage,
             SDL_Rect clip;
             SDL_IntersectRect(&c.reach, &damage.view(), &clip);
             SDL_RenderSetClipRect(renderer, &clip);
-            c.DrawOn(renderer);
+            c.DrawOn(renderer, pixels, clip);
             continue;
         }
         damage.ForEachRectMeeting(c.reach, [&](const SDL_Rect& r) {
             SDL_RenderSetClipRect(renderer, &r);
-            c.DrawOn(renderer, &r);
+            c.DrawOn(renderer, pixels, r);
         });
     }
     SDL_RenderSetClipRect(renderer, nullptr);

@@ -47,10 +47,13 @@ public:
     // Fills `area` with `colour`, but on the covered rows.
     void FillUncovered(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Color colour) const;
 
-    void Draw(SDL_Renderer* renderer) const;
+    // `pixels`, where given, is the surface the software renderer draws in: opaque bands of
+    // rows are then copied into it straight.
+    void Draw(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr) const;
     // Only within `damage`, sealed: its rectangles filled with `background` (but on the covered
     // rows), then drawn over by what reaches into them, in order.
-    void Draw(SDL_Renderer* renderer, const DamageRegion& damage, SDL_Color background) const;
+    void Draw(SDL_Renderer* renderer, const DamageRegion& damage, SDL_Color background,
+              SDL_Surface* pixels = nullptr) const;
 
     // Marks in `damage` where this list's picture may differ from the one `before` drew on the
     // same background: the reach of every command of either list that the other lacks, or has
@@ -87,8 +90,8 @@ private:
         bool sameWhenCut = true;
 
         bool operator==(const Command& other) const;
-        // Within `clip` where given (the renderer's clip is set to it).
-        void DrawOn(SDL_Renderer* renderer, const SDL_Rect* clip = nullptr) const;
+        // Within `clip`, which the renderer's clip is set to.
+        void DrawOn(SDL_Renderer* renderer, SDL_Surface* pixels, const SDL_Rect& clip) const;
     };
 
     void Push(Command c);

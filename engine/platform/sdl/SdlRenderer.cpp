@@ -175,7 +175,7 @@ void SdlRenderer::DrawScene(int w, int h) {
     SDL_Rect clip = ViewRect(Viewport::Letterbox(w, h));
     ClearBackground(clip, w, h);
     SDL_RenderSetClipRect(renderer_, &clip);
-    list_->Draw(renderer_);
+    list_->Draw(renderer_, WindowPixels());
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -191,8 +191,13 @@ bool SdlRenderer::DrawChanges(int w, int h, bool exposed) {
     if (damage_.share() > kMostChangedShare) {
         return false;
     }
-    list_->Draw(renderer_, damage_, ClearPixel());
+    list_->Draw(renderer_, damage_, ClearPixel(), WindowPixels());
     return true;
+}
+
+// The window's own pixels, which the software renderer draws in.
+SDL_Surface* SdlRenderer::WindowPixels() const {
+    return keepsPixels_ ? SDL_GetWindowSurface(window_.native()) : nullptr;
 }
 
 // A background that lets the black through, mixed with it.

@@ -13,6 +13,7 @@
 struct SDL_Color;
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -63,6 +64,7 @@ private:
     bool DrawChanges(int width, int height, bool exposed);
     Color ClearColour() const;
     SDL_Color ClearPixel() const;
+    SDL_Surface* WindowPixels() const;
     void ClearBackground(const SDL_Rect& view, int width, int height);
     void TakeCaptures();
 

@@ -78,13 +78,14 @@ void SdlTextCache::Make(Entry& entry) {
     if (surface == nullptr) {
         return;
     }
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     entry.version = ++versions_;
     entry.width = surface->w;
     entry.height = surface->h;
     if (prepareColours_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        entry.texture = Readable(surface->pixels, surface->pitch, surface->w, surface->h);
         entry.pixels = surface;
     } else {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
     }
 }
@@ -132,10 +133,15 @@ SDL_Texture* SdlTextCache::MakeColoured(const SDL_Surface& white, std::uint32_t 
             pixels[static_cast<std::size_t>(y * white.w + x)] = (row[x] & 0xff000000u) | rgb;
         }
     }
+    return Readable(pixels.data(), white.w * 4, white.w, white.h);
+}
+
+// Streaming, so that the software renderer's scaled copies can read it (see StraightCopy.h).
+SDL_Texture* SdlTextCache::Readable(const void* pixels, int pitch, int width, int height) const {
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, white.w, white.h);
+                                             SDL_TEXTUREACCESS_STREAMING, width, height);
     if (texture != nullptr) {
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), white.w * 4);
+        SDL_UpdateTexture(texture, nullptr, pixels, pitch);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     return texture;

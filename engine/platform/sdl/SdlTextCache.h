@@ -58,6 +58,7 @@ private:
     void Make(Entry& entry);
     static void Forget(Entry& entry);
     SDL_Texture* MakeColoured(const SDL_Surface& white, std::uint32_t rgb) const;
+    SDL_Texture* Readable(const void* pixels, int pitch, int width, int height) const;
 
     SDL_Renderer* renderer_;
     std::string fontFile_;

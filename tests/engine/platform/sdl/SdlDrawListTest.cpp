@@ -28,22 +28,49 @@ struct Canvas {
         surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
     }
+    // A hidden window's own pixels, drawn in by a renderer that queues its drawing until it is
+    // needed, as the game's window does.
+    explicit Canvas(SDL_Window* hidden) {
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        renderer = SDL_CreateRenderer(hidden, -1, SDL_RENDERER_SOFTWARE);
+        window = hidden;
+    }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
     ~Canvas() {
         SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
+        if (window == nullptr) {
+            SDL_FreeSurface(surface);
+        }
     }
-    void DrawWhole(const SdlDrawList& list) {
+    // The window's pixels are known once the renderer has drawn in them.
+    SDL_Surface* pixels() {
+        if (window != nullptr) {
+            SDL_RenderFlush(renderer);
+            surface = SDL_GetWindowSurface(window);
+        }
+        return surface;
+    }
+    // With `straight`, opaque bands of rows are written into the memory without SDL.
+    void DrawWhole(const SdlDrawList& list, bool straight = false) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, 255);
         SDL_RenderClear(renderer);
-        list.Draw(renderer);
+        list.Draw(renderer, straight ? pixels() : nullptr);
         SDL_RenderFlush(renderer);
     }
-    void DrawChanges(const SdlDrawList& list, const DamageRegion& damage) {
-        list.Draw(renderer, damage, kBackground);
+    void DrawChanges(const SdlDrawList& list, const DamageRegion& damage, bool straight = false) {
+        list.Draw(renderer, damage, kBackground, straight ? pixels() : nullptr);
         SDL_RenderFlush(renderer);
+    }
+    int PixelsDifferingFrom(Canvas& other) {
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                differing += at(x, y) != other.at(x, y) ? 1 : 0;
+            }
+        }
+        return differing;
     }
     // As the window draws a whole frame: the background only where nothing opaque covers it.
     void DrawWholeUncovered(const SdlDrawList& list) {
@@ -51,13 +78,15 @@ struct Canvas {
         list.Draw(renderer);
         SDL_RenderFlush(renderer);
     }
-    std::uint32_t at(int x, int y) const {
+    std::uint32_t at(int x, int y) {
+        pixels();
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
         return reinterpret_cast<const std::uint32_t*>(row)[x];
     }
 
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
+    SDL_Window* window = nullptr;
 };
 
 // A picture of a few pixels in four colours, some of them half see-through, for the renderer.
@@ -204,13 +233,7 @@ TEST_P(DrawingChanges, LeaveThePixelsOfTheWholeFrame) {
     changes.DrawChanges(after, damage);
     whole.DrawWhole(afterWhole);
 
-    int differing = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            differing += changes.at(x, y) != whole.at(x, y) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(changes.PixelsDifferingFrom(whole), 0);
     SDL_DestroyTexture(forChanges);
     SDL_DestroyTexture(forWhole);
 }
@@ -268,5 +291,234 @@ TEST(DrawListChanges, AreTheReachOfWhatMovedWentOrCame) {
     EXPECT_FALSE(damage.Touches({0, 0, 8, 8}));
     EXPECT_FALSE(damage.Touches({80, 0, 8, 8}));
 }
+
+// A band as wide as the view and a little more, as the gas cloud's rows are, in a texture the
+// program writes: the kind whose rows are copied straight into the window's pixels.
+constexpr int kBandWidth = kWidth + 6;
+
+SDL_Texture* Band(SDL_Renderer* renderer, Uint32 format, bool seeThrough) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, kBandWidth, 3);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (t == nullptr || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        return t;
+    }
+    for (int y = 0; y < 3; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+        for (int x = 0; x < kBandWidth; ++x) {
+            std::uint32_t alpha = seeThrough ? 0x80u : 0xffu;
+            row[x] = alpha << 24 | static_cast<std::uint32_t>(x * 3 % 256) << 16 |
+                     static_cast<std::uint32_t>(y * 90) << 8 | static_cast<std::uint32_t>(255 - x);
+        }
+    }
+    SDL_UnlockTexture(t);
+    return t;
+}
+
+struct RowsCase {
+    std::string name;
+    bool seeThrough;
+    SDL_Rect source;
+    SDL_Rect at;
+    // Where the drawing is cut, as a frame drawn only where it changed cuts it; none for whole.
+    SDL_Rect cut;
+};
+
+void PrintTo(const RowsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const RowsCase kRowsCases[] = {
+    {"AnOpaqueBandAcrossTheView", false, {0, 1, kBandWidth, 1}, {-3, 20, kBandWidth, 12}, {}},
+    {"AnOpaqueBandCutByTheChanges",
+     false,
+     {0, 2, kBandWidth, 1},
+     {-3, 20, kBandWidth, 12},
+     {30, 24, 48, 40}},
+    {"AnOpaqueBandStartingPartWay", false, {10, 0, 40, 1}, {70, 40, 40, 30}, {}},
+    {"AStretchedRow", false, {0, 1, 8, 1}, {-3, 20, kBandWidth, 12}, {}},
+    {"ASeeThroughBand", true, {0, 1, kBandWidth, 1}, {-3, 20, kBandWidth, 12}, {}},
+};
+
+class DrawingRows : public ::testing::TestWithParam<RowsCase> {};
+
+// Two windows of SDL's display-less video driver, for the time of a test.
+struct HiddenWindows {
+    HiddenWindows() {
+        // The driver is there only when asked for by name.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        if (SDL_VideoInit("dummy") != 0) {
+            return;
+        }
+        for (SDL_Window*& w : windows) {
+            w = SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+        }
+    }
+    HiddenWindows(const HiddenWindows&) = delete;
+    HiddenWindows& operator=(const HiddenWindows&) = delete;
+    ~HiddenWindows() {
+        for (SDL_Window* w : windows) {
+            if (w != nullptr) {
+                SDL_DestroyWindow(w);
+            }
+        }
+        SDL_VideoQuit();
+    }
+    SDL_Window* windows[2] = {nullptr, nullptr};
+};
+
+// Whether SDL copies a band's rows or the list writes them itself, the pixels are the same, and
+// what is drawn before and after the band keeps its order with it.
+TEST_P(DrawingRows, StraightIntoThePixelsAsSdlWouldDrawThem) {
+    const RowsCase& c = GetParam();
+    HiddenWindows hidden;
+    ASSERT_NE(hidden.windows[0], nullptr) << SDL_GetError();
+    ASSERT_NE(hidden.windows[1], nullptr) << SDL_GetError();
+    Canvas straight(hidden.windows[0]);
+    Canvas bySdl(hidden.windows[1]);
+    ASSERT_NE(straight.renderer, nullptr) << SDL_GetError();
+    ASSERT_NE(bySdl.renderer, nullptr) << SDL_GetError();
+    const Uint32 format = SDL_GetWindowPixelFormat(hidden.windows[0]);
+    auto write = [&c](SdlDrawList& l, SDL_Texture* band) {
+        l.Fill({20, 10, 40, 40}, {1, 0, 0, 1});
+        l.CopyRows(band, c.source, c.at, !c.seeThrough, 0);
+        l.Fill({50, 26, 30, 30}, {0, 1, 0, 0.5f});
+    };
+    SDL_Texture* forStraight = Band(straight.renderer, format, c.seeThrough);
+    SDL_Texture* forSdl = Band(bySdl.renderer, format, c.seeThrough);
+    ASSERT_NE(forStraight, nullptr) << SDL_GetError();
+    ASSERT_NE(forSdl, nullptr) << SDL_GetError();
+    SdlDrawList list;
+    write(list, forStraight);
+    SdlDrawList reference;
+    write(reference, forSdl);
+    if (c.cut.w > 0) {
+        DamageRegion damage(kView);
+        damage.Add(c.cut);
+        damage.Seal();
+        straight.DrawWhole({});
+        straight.DrawChanges(list, damage, true);
+        bySdl.DrawWhole({});
+        bySdl.DrawChanges(reference, damage);
+    } else {
+        straight.DrawWhole(list, true);
+        bySdl.DrawWhole(reference);
+    }
+    EXPECT_EQ(straight.PixelsDifferingFrom(bySdl), 0);
+    SDL_DestroyTexture(forStraight);
+    SDL_DestroyTexture(forSdl);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, DrawingRows, ::testing::ValuesIn(kRowsCases),
+                         [](const auto& info) { return info.param.name; });
+
+// A picture in the format text is kept in, with every kind of coverage: none, some and full.
+SDL_Texture* Lettering(SDL_Renderer* renderer, int w, int h) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w * h));
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        std::uint32_t alpha = i % 5 == 0   ? 0
+                              : i % 5 == 1 ? 255
+                                           : static_cast<std::uint32_t>(i * 37 % 256);
+        pixels[i] = alpha << 24 | static_cast<std::uint32_t>(i * 2654435761u >> 8 & 0xffffffu);
+    }
+    if (t != nullptr) {
+        SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    }
+    return t;
+}
+
+struct ScaledCase {
+    std::string name;
+    SDL_Rect at;
+    engine::Color tint;
+};
+
+void PrintTo(const ScaledCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+constexpr int kLetteringWidth = 24;
+constexpr int kLetteringHeight = 10;
+
+const ScaledCase kScaledCases[] = {
+    {"Grown", {30, 20, 37, 17}, {1, 1, 1, 1}},
+    {"Shrunk", {10, 50, 17, 7}, {1, 1, 1, 1}},
+    {"GrownTintedAndFading", {60, 30, 50, 31}, {1, 0.8f, 0.3f, 0.6f}},
+};
+
+class DrawingScaled : public ::testing::TestWithParam<ScaledCase> {
+protected:
+    // The frame: a fill under the copy, the copy, a see-through fill over both.
+    static void Write(SdlDrawList& l, SDL_Texture* t, const ScaledCase& c) {
+        l.Fill({20, 15, 60, 40}, {0.2f, 0.6f, 0.9f, 1});
+        l.Copy(t, c.at, c.tint, false);
+        l.Fill({40, 25, 30, 30}, {0, 1, 0, 0.5f});
+    }
+    static int Differing(Canvas& a, Canvas& b, const SDL_Rect& within) {
+        int differing = 0;
+        for (int y = within.y; y < within.y + within.h; ++y) {
+            for (int x = within.x; x < within.x + within.w; ++x) {
+                // The window's pixels have no alpha: its byte is not looked at.
+                differing += (a.at(x, y) & 0xffffffu) != (b.at(x, y) & 0xffffffu) ? 1 : 0;
+            }
+        }
+        return differing;
+    }
+};
+
+// Scaled and blended straight into the pixels, a copy looks as SDL draws it whole.
+TEST_P(DrawingScaled, StraightIntoThePixelsAsSdlWouldDrawThem) {
+    HiddenWindows hidden;
+    ASSERT_NE(hidden.windows[0], nullptr) << SDL_GetError();
+    ASSERT_NE(hidden.windows[1], nullptr) << SDL_GetError();
+    Canvas straight(hidden.windows[0]);
+    Canvas bySdl(hidden.windows[1]);
+    SDL_Texture* forStraight = Lettering(straight.renderer, kLetteringWidth, kLetteringHeight);
+    SDL_Texture* forSdl = Lettering(bySdl.renderer, kLetteringWidth, kLetteringHeight);
+    ASSERT_NE(forStraight, nullptr) << SDL_GetError();
+    SdlDrawList list;
+    Write(list, forStraight, GetParam());
+    SdlDrawList reference;
+    Write(reference, forSdl, GetParam());
+    straight.DrawWhole(list, true);
+    bySdl.DrawWhole(reference);
+    EXPECT_EQ(Differing(straight, bySdl, kView), 0);
+    SDL_DestroyTexture(forStraight);
+    SDL_DestroyTexture(forSdl);
+}
+
+// Cut, as a frame drawn only where it changed cuts it, the copy keeps the pixels it has whole:
+// SDL's own scaled copy would sample the picture from where the cut falls.
+TEST_P(DrawingScaled, CutStraightKeepsThePixelsOfTheWholeCopy) {
+    HiddenWindows hidden;
+    ASSERT_NE(hidden.windows[0], nullptr) << SDL_GetError();
+    ASSERT_NE(hidden.windows[1], nullptr) << SDL_GetError();
+    Canvas cut(hidden.windows[0]);
+    Canvas whole(hidden.windows[1]);
+    SDL_Texture* forCut = Lettering(cut.renderer, kLetteringWidth, kLetteringHeight);
+    SDL_Texture* forWhole = Lettering(whole.renderer, kLetteringWidth, kLetteringHeight);
+    ASSERT_NE(forCut, nullptr) << SDL_GetError();
+    SdlDrawList list;
+    Write(list, forCut, GetParam());
+    SdlDrawList reference;
+    Write(reference, forWhole, GetParam());
+    const SDL_Rect& at = GetParam().at;
+    const SDL_Rect part{at.x + at.w / 3, at.y + 1, at.w / 2, at.h - 3};
+    cut.DrawWhole({}, true);
+    SDL_RenderSetClipRect(cut.renderer, &part);
+    list.Draw(cut.renderer, cut.pixels());
+    SDL_RenderSetClipRect(cut.renderer, nullptr);
+    whole.DrawWhole(reference, true);
+    EXPECT_EQ(Differing(cut, whole, part), 0);
+    SDL_DestroyTexture(forCut);
+    SDL_DestroyTexture(forWhole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, DrawingScaled, ::testing::ValuesIn(kScaledCases),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

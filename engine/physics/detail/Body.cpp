@@ -56,6 +56,10 @@ Body::~Body() {
     world_.DestroyBody(body_);
 }
 
+void Body::ObjectMoved() {
+    moved_.Add(*this);
+}
+
 void Body::Fit(Fitting fitting) {
     moved_.Watch(fitting.collider->sceneObject(), *this);
     fittings_.push_back(fitting);

@@ -19,7 +19,7 @@ namespace engine::detail {
 // One Box2D body and the object it stands for: a Rigidbody's object, or a collider's own
 // object when the collider has no Rigidbody to belong to (then the body is static). The objects
 // it stands for put it on the moved list while it lives.
-class Body {
+class Body : private MoveWatcher {
 public:
     Body(b2World& world, SceneObject& owner, const Rigidbody* rigidbody, MovedBodies& moved);
     ~Body();
@@ -59,6 +59,9 @@ public:
 
 private:
     friend class MovedBodies;
+
+    // Told by its object, when that stands for this body alone.
+    void ObjectMoved() override;
 
     b2World& world_;
     b2Body* body_ = nullptr;

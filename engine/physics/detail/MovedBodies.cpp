@@ -6,8 +6,9 @@
 
 namespace engine::detail {
 
-// What an object calls when it moves: the bodies it stands for, each with the number of
-// reasons it has (the owner of a body is mostly its collider's object as well).
+// The bodies an object stands for, each with the number of reasons it has (the owner of a body
+// is mostly its collider's object as well). The object calls it when it moves if it stands for
+// several; one body it calls straight, which saves a move a visit to memory of its own.
 class MovedBodies::ObjectWatch : public MoveWatcher {
 public:
     explicit ObjectWatch(MovedBodies& moved) : moved_(moved) {}
@@ -34,6 +35,7 @@ public:
         }
         return watchers_.empty();
     }
+    Body* OnlyBody() const { return watchers_.size() == 1 ? watchers_.front().body : nullptr; }
 
 private:
     struct Watcher {
@@ -58,17 +60,27 @@ void MovedBodies::Watch(SceneObject& object, Body& body) {
     std::unique_ptr<ObjectWatch>& watch = watches_[&object];
     if (watch == nullptr) {
         watch = std::make_unique<ObjectWatch>(*this);
-        object.setMoveWatcher(watch.get());
     }
     watch->Add(body);
+    Tell(object, *watch);
 }
 
 void MovedBodies::Unwatch(SceneObject& object, Body& body) {
     auto found = watches_.find(&object);
-    if (found != watches_.end() && found->second->Remove(body)) {
+    if (found == watches_.end()) {
+        return;
+    }
+    if (found->second->Remove(body)) {
         object.setMoveWatcher(nullptr);
         watches_.erase(found);
+        return;
     }
+    Tell(object, *found->second);
+}
+
+void MovedBodies::Tell(SceneObject& object, ObjectWatch& watch) {
+    Body* only = watch.OnlyBody();
+    object.setMoveWatcher(only != nullptr ? static_cast<MoveWatcher*>(only) : &watch);
 }
 
 void MovedBodies::Forget(Body& body) {
@@ -84,9 +96,10 @@ void MovedBodies::Add(Body& body) {
     }
     body.listedAsMoved_ = true;
     // Objects mostly move in the order their bodies were made (a formation's march).
-    if (!list_.empty() && list_.back()->number() > body.number()) {
+    if (!list_.empty() && lastNumber_ > body.number()) {
         inOrder_ = false;
     }
+    lastNumber_ = body.number();
     list_.push_back(&body);
 }
 

@@ -28,6 +28,8 @@ public:
     // `body` counts as moved whenever `object` moves, until unwatched as often as watched.
     void Watch(SceneObject& object, Body& body);
     void Unwatch(SceneObject& object, Body& body);
+    // Puts the body on the list, once until the next sync.
+    void Add(Body& body);
     // A body going away leaves the list.
     void Forget(Body& body);
 
@@ -42,9 +44,11 @@ private:
     // Above this many bodies for each moved one, sorting the moved ones costs less than looking
     // at every body.
     static constexpr std::size_t kPickOutRatio = 8;
-    void Add(Body& body);
+    // Points the object at whom it tells of its moves.
+    static void Tell(SceneObject& object, ObjectWatch& watch);
 
     std::vector<Body*> list_;
+    std::uint64_t lastNumber_ = 0;
     bool inOrder_ = true;
     std::unordered_map<const SceneObject*, std::unique_ptr<ObjectWatch>> watches_;
     std::uint64_t made_ = 0;

@@ -16,9 +16,10 @@ namespace engine {
 // audio thread, where no game state may be touched.
 class SdlAudioDevice : public AudioDevice {
 public:
-    // SDL's own choice (SDL_AUDIODRIVER and the hint are honoured), then SDL's "dummy" driver,
-    // which takes the sound and plays it nowhere.
-    static inline const std::vector<std::string> kDrivers{"", "dummy"};
+    // SDL's own choice (SDL_AUDIODRIVER and the hint are honoured). Without a sound card there is
+    // no fall-back to SDL's "dummy" driver: it would mix every sound on a thread of its own to
+    // play it nowhere, where the silent device keeps the same time for nothing.
+    static inline const std::vector<std::string> kDrivers{""};
 
     // Opens with the first driver that works; otherwise nothing, and `error` says why.
     static std::unique_ptr<SdlAudioDevice> Open(const std::vector<std::string>& drivers,

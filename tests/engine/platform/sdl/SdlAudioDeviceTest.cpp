@@ -167,7 +167,7 @@ TEST(SdlAudioDeviceOpenTest, NoUsableDriverOpensNothingAndSaysWhy) {
     EXPECT_NE(error.find("nor-this-one"), std::string::npos);
 }
 
-// SDL cannot open the driver it is told to use, so the game falls back to SDL's dummy driver.
+// SDL cannot open the driver it is told to use, so the game plays on the silent device.
 TEST(SdlAudioDeviceOpenTest, UnusableDriverFallsBackToSilenceAndSaysSoOnce) {
     audio_test::TempFolder folder;
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

@@ -186,7 +186,9 @@ inline constexpr engine::Color kNebulaColors[] = {
     {0.3f, 0.4f, 1.0f, 1}, {0.75f, 0.35f, 1.0f, 1}, {0.25f, 0.9f, 0.85f, 1}};
 inline constexpr float kNebulaColorSeconds = 6.0f;
 inline constexpr engine::Vec3 kNebulaDrift{0.8f, 0.3f, 0};
-inline constexpr float kNebulaDriftSeconds = 12.0f;
+// Slow: each pixel the cloud drifts moves the edges of its picture's rows one by one, and the
+// software renderer draws each such band across the view again.
+inline constexpr float kNebulaDriftSeconds = 24.0f;
 
 // The danger zone: the three units above the invasion line, out of sight until an alien stands
 // in it, then pulsing red. (A faint tint while calm would cost the software renderer a blended

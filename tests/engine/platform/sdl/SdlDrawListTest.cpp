@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -450,72 +451,71 @@ const ScaledCase kScaledCases[] = {
     {"GrownTintedAndFading", {60, 30, 50, 31}, {1, 0.8f, 0.3f, 0.6f}},
 };
 
+// The same frame, with its scaled copy, written for two canvases in hidden windows: the first
+// draws it straight into its pixels, the second as the test says.
 class DrawingScaled : public ::testing::TestWithParam<ScaledCase> {
 protected:
+    void SetUp() override {
+        ASSERT_NE(hidden.windows[0], nullptr) << SDL_GetError();
+        ASSERT_NE(hidden.windows[1], nullptr) << SDL_GetError();
+        straight = std::make_unique<Canvas>(hidden.windows[0]);
+        other = std::make_unique<Canvas>(hidden.windows[1]);
+        forStraight = Lettering(straight->renderer, kLetteringWidth, kLetteringHeight);
+        forOther = Lettering(other->renderer, kLetteringWidth, kLetteringHeight);
+        ASSERT_NE(forStraight, nullptr) << SDL_GetError();
+        ASSERT_NE(forOther, nullptr) << SDL_GetError();
+        Write(straightList, forStraight);
+        Write(otherList, forOther);
+    }
+    void TearDown() override {
+        SDL_DestroyTexture(forStraight);
+        SDL_DestroyTexture(forOther);
+    }
     // The frame: a fill under the copy, the copy, a see-through fill over both.
-    static void Write(SdlDrawList& l, SDL_Texture* t, const ScaledCase& c) {
+    void Write(SdlDrawList& l, SDL_Texture* t) const {
         l.Fill({20, 15, 60, 40}, {0.2f, 0.6f, 0.9f, 1});
-        l.Copy(t, c.at, c.tint, false);
+        l.Copy(t, GetParam().at, GetParam().tint, false);
         l.Fill({40, 25, 30, 30}, {0, 1, 0, 0.5f});
     }
-    static int Differing(Canvas& a, Canvas& b, const SDL_Rect& within) {
+    int Differing(const SDL_Rect& within) {
         int differing = 0;
         for (int y = within.y; y < within.y + within.h; ++y) {
             for (int x = within.x; x < within.x + within.w; ++x) {
                 // The window's pixels have no alpha: its byte is not looked at.
-                differing += (a.at(x, y) & 0xffffffu) != (b.at(x, y) & 0xffffffu) ? 1 : 0;
+                differing +=
+                    (straight->at(x, y) & 0xffffffu) != (other->at(x, y) & 0xffffffu) ? 1 : 0;
             }
         }
         return differing;
     }
+
+    HiddenWindows hidden;
+    std::unique_ptr<Canvas> straight;
+    std::unique_ptr<Canvas> other;
+    SDL_Texture* forStraight = nullptr;
+    SDL_Texture* forOther = nullptr;
+    SdlDrawList straightList;
+    SdlDrawList otherList;
 };
 
 // Scaled and blended straight into the pixels, a copy looks as SDL draws it whole.
 TEST_P(DrawingScaled, StraightIntoThePixelsAsSdlWouldDrawThem) {
-    HiddenWindows hidden;
-    ASSERT_NE(hidden.windows[0], nullptr) << SDL_GetError();
-    ASSERT_NE(hidden.windows[1], nullptr) << SDL_GetError();
-    Canvas straight(hidden.windows[0]);
-    Canvas bySdl(hidden.windows[1]);
-    SDL_Texture* forStraight = Lettering(straight.renderer, kLetteringWidth, kLetteringHeight);
-    SDL_Texture* forSdl = Lettering(bySdl.renderer, kLetteringWidth, kLetteringHeight);
-    ASSERT_NE(forStraight, nullptr) << SDL_GetError();
-    SdlDrawList list;
-    Write(list, forStraight, GetParam());
-    SdlDrawList reference;
-    Write(reference, forSdl, GetParam());
-    straight.DrawWhole(list, true);
-    bySdl.DrawWhole(reference);
-    EXPECT_EQ(Differing(straight, bySdl, kView), 0);
-    SDL_DestroyTexture(forStraight);
-    SDL_DestroyTexture(forSdl);
+    straight->DrawWhole(straightList, true);
+    other->DrawWhole(otherList);
+    EXPECT_EQ(Differing(kView), 0);
 }
 
 // Cut, as a frame drawn only where it changed cuts it, the copy keeps the pixels it has whole:
 // SDL's own scaled copy would sample the picture from where the cut falls.
 TEST_P(DrawingScaled, CutStraightKeepsThePixelsOfTheWholeCopy) {
-    HiddenWindows hidden;
-    ASSERT_NE(hidden.windows[0], nullptr) << SDL_GetError();
-    ASSERT_NE(hidden.windows[1], nullptr) << SDL_GetError();
-    Canvas cut(hidden.windows[0]);
-    Canvas whole(hidden.windows[1]);
-    SDL_Texture* forCut = Lettering(cut.renderer, kLetteringWidth, kLetteringHeight);
-    SDL_Texture* forWhole = Lettering(whole.renderer, kLetteringWidth, kLetteringHeight);
-    ASSERT_NE(forCut, nullptr) << SDL_GetError();
-    SdlDrawList list;
-    Write(list, forCut, GetParam());
-    SdlDrawList reference;
-    Write(reference, forWhole, GetParam());
     const SDL_Rect& at = GetParam().at;
     const SDL_Rect part{at.x + at.w / 3, at.y + 1, at.w / 2, at.h - 3};
-    cut.DrawWhole({}, true);
-    SDL_RenderSetClipRect(cut.renderer, &part);
-    list.Draw(cut.renderer, cut.pixels());
-    SDL_RenderSetClipRect(cut.renderer, nullptr);
-    whole.DrawWhole(reference, true);
-    EXPECT_EQ(Differing(cut, whole, part), 0);
-    SDL_DestroyTexture(forCut);
-    SDL_DestroyTexture(forWhole);
+    straight->DrawWhole({}, true);
+    SDL_RenderSetClipRect(straight->renderer, &part);
+    straightList.Draw(straight->renderer, straight->pixels());
+    SDL_RenderSetClipRect(straight->renderer, nullptr);
+    other->DrawWhole(otherList, true);
+    EXPECT_EQ(Differing(part), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, DrawingScaled, ::testing::ValuesIn(kScaledCases),
